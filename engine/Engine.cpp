@@ -1,0 +1,728 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+struct Engine::RoutineState {
+    uint64_t id = 0;
+    RefBase owner;
+    const Component* ownerRaw = nullptr;
+    Routine::Handle handle;
+    bool running = false;  // inside resume()
+    bool stopped = false;
+};
+
+struct Engine::InvokeState {
+    RefBase owner;
+    const Component* ownerRaw = nullptr;
+    std::string method;
+    double at = 0;
+    float rate = -1;
+    uint64_t addedFrame = 0;
+    bool cancelled = false;
+};
+
+namespace {
+std::unique_ptr<Engine>& Instance() {
+    static std::unique_ptr<Engine> engine;
+    return engine;
+}
+}  // namespace
+
+Engine& Engine::Get() {
+    auto& e = Instance();
+    if (!e) e.reset(new Engine());
+    return *e;
+}
+
+void Engine::Reset() { Instance().reset(new Engine()); }
+
+Engine::Engine() {
+    persistent_ = std::make_unique<Scene>();
+    persistent_->handle_ = 1;
+    persistent_->name_ = "DontDestroyOnLoad";
+}
+
+Engine::~Engine() {
+    for (auto& r : routines_)
+        if (r->handle) r->handle.destroy();
+    routines_.clear();
+    for (auto& o : objects_) {
+        o->transform_->parent_ = nullptr;
+        o->transform_->children_.clear();
+    }
+    objects_.clear();
+}
+
+// ---------------------------------------------------------------- objects
+
+Scene* Engine::NewScene(const std::string& name) {
+    auto s = std::make_unique<Scene>();
+    s->handle_ = nextSceneHandle_++;
+    s->name_ = name;
+    scenes_.push_back(std::move(s));
+    return scenes_.back().get();
+}
+
+Scene* Engine::SceneOf(int handle) const {
+    if (handle == 1) return persistent_.get();
+    for (auto& s : scenes_)
+        if (s->handle_ == handle) return s.get();
+    return nullptr;
+}
+
+std::vector<Scene*> Engine::loadedScenes() const {
+    std::vector<Scene*> out;
+    for (auto& s : scenes_) out.push_back(s.get());
+    out.push_back(persistent_.get());
+    return out;
+}
+
+GameObject* Engine::CreateObject(std::string name, Transform* parent) {
+    if (!parent && !activeScene_) activeScene_ = NewScene("Untitled");
+    int handle = parent ? 0 : activeScene_->handle_;
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), handle)));
+    GameObject* go = objects_.back().get();
+    if (parent) {
+        go->transform_->parent_ = parent;
+        parent->children_.push_back(go->transform_);
+    }
+    return go;
+}
+
+GameObject* Engine::CreateTemplate(std::string name) {
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), 0)));
+    return objects_.back().get();
+}
+
+bool Engine::IsLive(const GameObject* go) const { return go && !go->isTemplate() && go->activeInHierarchy(); }
+
+void Engine::OnComponentAttached(GameObject* go, Component* c) {
+    if (go->activeInHierarchy()) {
+        AwakeComponent(c);
+        if (c->enabled_ && !c->enableCalled_ && go->activeInHierarchy() && !c->IsDestroyPending()) {
+            c->enableCalled_ = true;
+            c->OnEnable();
+        }
+    }
+}
+
+void Engine::AwakeComponent(Component* c) {
+    if (c->awoken_) return;
+    c->awoken_ = true;
+    c->order_ = nextOrder_++;
+    c->liveIndex_ = live_.size();
+    live_.push_back(c);
+    c->Awake();
+}
+
+void Engine::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) const {
+    out.push_back(go);
+    for (Transform* t : go->transform_->children_) CollectSubtree(t->gameObject(), out);
+}
+
+// Brings every component of the subtree in line with its object's activity: Awake once when it
+// first becomes active, OnEnable / OnDisable on every change, routines stopped on deactivation.
+void Engine::ActivationChanged(GameObject* root) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(root, subtree);
+    std::vector<RefBase> objs(subtree.begin(), subtree.end());
+    for (auto& ref : objs) {
+        auto* go = static_cast<GameObject*>(ref.GetObject());
+        if (!go) continue;
+        std::vector<RefBase> comps;
+        for (auto& c : go->components_)
+            if (c.get() != go->transform_) comps.emplace_back(c.get());
+        for (auto& cref : comps) {
+            auto* c = static_cast<Component*>(cref.GetObject());
+            if (!c || (c->IsDestroyPending() && !c->enableCalled_)) continue;
+            bool active = go->activeInHierarchy();
+            if (active && !c->awoken_) AwakeComponent(c);
+            if (!cref.GetObject()) continue;
+            active = go->activeInHierarchy();
+            bool shouldEnable = active && c->enabled_;
+            if (shouldEnable && !c->enableCalled_ && !c->IsDestroyPending()) {
+                c->enableCalled_ = true;
+                c->OnEnable();
+            } else if (!shouldEnable && c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->OnDisable();
+            }
+            if (!active && cref.GetObject()) StopRoutinesOf(c);
+        }
+    }
+}
+
+void Engine::ComponentEnabledChanged(Component* c) {
+    if (!c->gameObject_ || !c->gameObject_->activeInHierarchy()) return;
+    if (!c->awoken_) AwakeComponent(c);
+    bool should = c->enabled_;
+    if (should && !c->enableCalled_) {
+        c->enableCalled_ = true;
+        c->OnEnable();
+    } else if (!should && c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+    }
+}
+
+GameObject* Engine::CloneTree(const GameObject* src, Transform* parent, int sceneHandle, CloneContext& ctx) {
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(src->name(), parent ? 0 : sceneHandle)));
+    GameObject* go = objects_.back().get();
+    go->tag_ = src->tag_;
+    go->layer_ = src->layer_;
+    go->activeSelf_ = src->activeSelf_;
+    Transform* t = go->transform_;
+    t->localPosition_ = src->transform_->localPosition_;
+    t->localRotation_ = src->transform_->localRotation_;
+    t->localScale_ = src->transform_->localScale_;
+    if (parent) {
+        t->parent_ = parent;
+        parent->children_.push_back(t);
+    }
+    ctx.map[src] = go;
+    ctx.map[src->transform_] = t;
+    for (auto& c : src->components_) {
+        if (c.get() == src->transform_ || c->IsDestroyPending()) continue;
+        std::unique_ptr<Component> copy = c->CloneComponent();
+        if (typeid(*copy) != typeid(*c))
+            Log::Error(std::string("Instantiate: ") + typeid(*c).name() + " is copied as its base class " + copy->TypeName());
+        copy->gameObject_ = go;
+        ctx.map[c.get()] = copy.get();
+        go->components_.push_back(std::move(copy));
+    }
+    for (Transform* child : src->transform_->children_)
+        if (!child->gameObject()->IsDestroyPending()) CloneTree(child->gameObject(), t, sceneHandle, ctx);
+    return go;
+}
+
+GameObject* Engine::CloneDetached(const GameObject* original) {
+    CloneContext ctx;
+    CloneContext* previous = CloneContext::Current();
+    CloneContext::Current() = &ctx;
+    GameObject* root = CloneTree(original, nullptr, 0, ctx);
+    CloneContext::Current() = previous;
+    for (RefBase* r : ctx.refs) r->Remap(ctx);
+    root->name_ = original->name() + "(Clone)";
+    return root;
+}
+
+void Engine::Attach(GameObject* root, Transform* parent) {
+    Transform* t = root->transform_;
+    if (parent) {
+        t->parent_ = parent;
+        parent->children_.push_back(t);
+        root->sceneHandle_ = 0;
+    } else {
+        if (!activeScene_) activeScene_ = NewScene("Untitled");
+        root->sceneHandle_ = activeScene_->handle_;
+    }
+}
+
+GameObject* Engine::Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+    if (!original) {
+        Log::Error("The Object you want to instantiate is null.");
+        return nullptr;
+    }
+    GameObject* root = CloneDetached(original);
+    Attach(root, parent);
+    if (worldPositionStays) {
+        Transform* t = root->transform_;
+        Vector3 wp = original->transform_->position();
+        Quaternion wr = original->transform_->rotation();
+        t->localPosition_ = parent ? parent->worldToLocalMatrix().MultiplyPoint3x4(wp) : wp;
+        t->localRotation_ = (parent ? Quaternion::Inverse(parent->rotation()) * wr : wr).normalized();
+    }
+    root->transform_->Touch();
+    ActivationChanged(root);
+    return root;
+}
+
+GameObject* Engine::Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
+    if (!original) return Instantiate(original, parent);
+    GameObject* root = CloneDetached(original);
+    Attach(root, parent);
+    // Placed before waking, so Awake sees the final pose.
+    Transform* t = root->transform_;
+    t->localPosition_ = parent ? parent->worldToLocalMatrix().MultiplyPoint3x4(position) : position;
+    t->localRotation_ = (parent ? Quaternion::Inverse(parent->rotation()) * rotation : rotation).normalized();
+    t->Touch();
+    ActivationChanged(root);
+    return root;
+}
+
+void Engine::Destroy(Object* object, float delay) {
+    if (!object || object->destroyPending_) return;
+    if (delay > 0.0f) {
+        delayedDestroys_.push_back({RefBase(object), time_ + delay});
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        std::vector<GameObject*> subtree;
+        CollectSubtree(go, subtree);
+        for (GameObject* g : subtree) {
+            g->destroyPending_ = true;
+            for (auto& c : g->components_) c->destroyPending_ = true;
+        }
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Log::Error("Destroying the transform component is not allowed.");
+            return;
+        }
+        c->destroyPending_ = true;
+    }
+    pendingDestroy_.push_back(object);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* go) {
+    if (!go) return;
+    if (go->transform_->parent_) {
+        Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        return;
+    }
+    go->sceneHandle_ = 1;
+}
+
+void Engine::DestroyNow(GameObject* root) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(root, subtree);
+    std::vector<RefBase> comps;
+    for (GameObject* g : subtree)
+        for (auto& c : g->components_)
+            if (c.get() != g->transform_) comps.emplace_back(c.get());
+    for (auto& r : comps) {
+        auto* c = static_cast<Component*>(r.GetObject());
+        if (c && c->enableCalled_) {
+            c->enableCalled_ = false;
+            c->OnDisable();
+        }
+    }
+    for (auto& r : comps) {
+        auto* c = static_cast<Component*>(r.GetObject());
+        if (c && c->awoken_) c->OnDestroy();
+    }
+    for (auto& r : comps) {
+        auto* c = static_cast<Component*>(r.GetObject());
+        if (!c) continue;
+        StopRoutinesOf(c);
+        CancelInvokes(c, {}, true);
+        if (c->liveIndex_ < live_.size()) live_[c->liveIndex_] = nullptr;
+    }
+    if (Transform* p = root->transform_->parent_) {
+        auto& sib = p->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), root->transform_), sib.end());
+        root->transform_->parent_ = nullptr;
+    }
+    for (GameObject* g : subtree) g->destroyPending_ = true;
+}
+
+void Engine::FlushDestroyed() {
+    bool removedObjects = false;
+    while (!pendingDestroy_.empty()) {
+        std::vector<RefBase> batch;
+        for (Object* o : pendingDestroy_) batch.emplace_back(o);
+        pendingDestroy_.clear();
+        for (auto& r : batch) {
+            Object* o = r.GetObject();
+            if (!o) continue;
+            if (auto* go = dynamic_cast<GameObject*>(o)) {
+                DestroyNow(go);
+                removedObjects = true;
+            } else if (auto* c = static_cast<Component*>(o)) {
+                GameObject* go = c->gameObject_;
+                if (c->enableCalled_) {
+                    c->enableCalled_ = false;
+                    c->OnDisable();
+                }
+                if (c->awoken_) c->OnDestroy();
+                StopRoutinesOf(c);
+                CancelInvokes(c, {}, true);
+                if (c->liveIndex_ < live_.size()) live_[c->liveIndex_] = nullptr;
+                auto& list = go->components_;
+                list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+            }
+        }
+    }
+    if (removedObjects) {
+        // Free in one sweep; the destroyed flag marks every object of a destroyed subtree.
+        std::vector<std::unique_ptr<GameObject>> dead;
+        auto it = std::stable_partition(objects_.begin(), objects_.end(), [](auto& p) { return !p->destroyPending_; });
+        for (auto d = it; d != objects_.end(); ++d) dead.push_back(std::move(*d));
+        objects_.erase(it, objects_.end());
+        // Drop links first so no destructor walks a freed neighbour.
+        for (auto& d : dead) {
+            d->transform_->parent_ = nullptr;
+            d->transform_->children_.clear();
+        }
+        dead.clear();
+    }
+}
+
+void Engine::TickDelayedDestroys() {
+    if (delayedDestroys_.empty()) return;
+    std::vector<DelayedDestroy> due;
+    auto it = std::stable_partition(delayedDestroys_.begin(), delayedDestroys_.end(),
+                                    [this](const DelayedDestroy& d) { return d.at > time_ + 1e-9; });
+    due.assign(it, delayedDestroys_.end());
+    delayedDestroys_.erase(it, delayedDestroys_.end());
+    for (auto& d : due)
+        if (Object* o = d.target.GetObject()) Destroy(o);
+}
+
+void Engine::ForEachActiveInOrder(const std::function<bool(GameObject*)>& visit) const {
+    std::function<bool(GameObject*)> walk = [&](GameObject* go) {
+        if (!go->activeSelf_ || go->destroyPending_) return false;
+        if (visit(go)) return true;
+        for (Transform* c : go->transform_->children_)
+            if (walk(c->gameObject())) return true;
+        return false;
+    };
+    for (Scene* s : loadedScenes())
+        for (auto& o : objects_)
+            if (!o->transform_->parent_ && o->sceneHandle_ == s->handle_)
+                if (walk(o.get())) return;
+}
+
+std::vector<GameObject*> Engine::RootObjects(const Scene* scene) const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (!o->transform_->parent_ && scene && o->sceneHandle_ == scene->handle_ && !o->destroyPending_)
+            out.push_back(o.get());
+    return out;
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    for (auto& [n, b] : sceneBuilders_)
+        if (n == name) {
+            b = std::move(builder);
+            return;
+        }
+    sceneBuilders_.emplace_back(name, std::move(builder));
+}
+
+bool Engine::HasScene(const std::string& name) const {
+    for (auto& [n, b] : sceneBuilders_)
+        if (n == name) return true;
+    return false;
+}
+
+bool Engine::LoadScene(const std::string& name) {
+    if (!HasScene(name)) {
+        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings.");
+        return false;
+    }
+    if (inFrame_)
+        pendingScene_ = name;  // takes effect at the end of this frame, like any destruction
+    else
+        DoLoadScene(name);
+    return true;
+}
+
+void Engine::UnloadScene(Scene* s) {
+    for (GameObject* root : RootObjects(s)) Destroy(root);
+    bool wasInFrame = inFrame_;
+    inFrame_ = false;
+    FlushDestroyed();
+    inFrame_ = wasInFrame;
+    scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [s](auto& p) { return p.get() == s; }), scenes_.end());
+}
+
+void Engine::DoLoadScene(const std::string& name) {
+    while (!scenes_.empty()) UnloadScene(scenes_.front().get());
+    activeScene_ = NewScene(name);
+    for (auto& [n, b] : sceneBuilders_)
+        if (n == name) {
+            auto builder = b;
+            builder();
+            break;
+        }
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->scene_ = name;
+    if (!HasScene(name)) {
+        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings.");
+        op->done_ = true;
+        return op;
+    }
+    asyncLoads_.push_back(op);
+    return op;
+}
+
+void Engine::TickAsyncLoads() {
+    for (size_t i = 0; i < asyncLoads_.size(); ++i) {
+        auto op = asyncLoads_[i];
+        if (op->progress_ < 0.9f) {
+            op->progress_ = std::min(0.9f, op->progress_ + 0.3f);
+        } else if (op->allowSceneActivation && pendingScene_.empty()) {
+            pendingScene_ = op->scene_;
+            op->progress_ = 1.0f;
+            op->done_ = true;
+        }
+    }
+    asyncLoads_.erase(std::remove_if(asyncLoads_.begin(), asyncLoads_.end(), [](auto& o) { return o->done_; }),
+                      asyncLoads_.end());
+}
+
+// ---------------------------------------------------------------- hooks
+
+int Engine::AddHook(FramePhase phase, std::function<void()> fn) {
+    hooks_.push_back({nextHookId_, phase, std::move(fn)});
+    return nextHookId_++;
+}
+
+void Engine::RemoveHook(int id) {
+    for (auto& h : hooks_)
+        if (h.id == id) h.fn = nullptr;
+}
+
+void Engine::RunHooks(FramePhase phase) {
+    for (size_t i = 0; i < hooks_.size(); ++i)
+        if (hooks_[i].phase == phase && hooks_[i].fn) {
+            auto fn = hooks_[i].fn;
+            fn();
+        }
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    for (size_t i = 0; i < live_.size(); ++i)
+        if (Component* c = live_[i]; c && c->isActiveAndEnabled()) c->OnApplicationFocus(focused);
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    for (size_t i = 0; i < live_.size(); ++i)
+        if (Component* c = live_[i]; c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+}
+
+// ---------------------------------------------------------------- routines
+
+void detail::WaitAwaiter::await_suspend(Routine::Handle h) const noexcept {
+    Engine& e = Engine::Get();
+    auto& p = h.promise();
+    p.kind = kind;
+    p.waitRoutine = routine;
+    // A wait begun between frames belongs to the frame that comes next.
+    p.waitFrame = kind == WaitKind::FixedStep ? e.fixedStepCount() + 1 : e.frameCount() + (e.inFrame() ? 1 : 0);
+    if (kind == WaitKind::Seconds) p.resumeAt = e.time() + seconds;
+    if (kind == WaitKind::RealSeconds) p.resumeAt = e.unscaledTime() + seconds;
+}
+
+RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
+    auto state = std::make_unique<RoutineState>();
+    state->id = nextRoutineId_++;
+    state->owner = RefBase(owner);
+    state->ownerRaw = owner;
+    state->handle = routine.Release();
+    if (!state->handle) return {};
+    RoutineState* s = state.get();
+    routines_.push_back(std::move(state));
+    RoutineHandle h{s->id};
+    // Runs at once up to its first wait, as a call would.
+    s->running = true;
+    s->handle.resume();
+    s->running = false;
+    if (s->handle.done() || s->stopped) {
+        s->handle.destroy();
+        s->handle = {};
+        s->stopped = true;
+    }
+    return h;
+}
+
+void Engine::StopRoutine(RoutineHandle h) {
+    if (!h) return;
+    for (auto& r : routines_)
+        if (r->id == h.id && !r->stopped) {
+            r->stopped = true;
+            if (!r->running && r->handle) {
+                r->handle.destroy();
+                r->handle = {};
+            }
+        }
+}
+
+void Engine::StopRoutinesOf(const Component* owner) {
+    for (auto& r : routines_)
+        if (r->ownerRaw == owner && !r->stopped) {
+            r->stopped = true;
+            if (!r->running && r->handle) {
+                r->handle.destroy();
+                r->handle = {};
+            }
+        }
+}
+
+bool Engine::IsRoutineRunning(RoutineHandle h) const {
+    for (auto& r : routines_)
+        if (r->id == h.id) return !r->stopped;
+    return false;
+}
+
+void Engine::ResumeRoutines(WaitKind phaseKind) {
+    size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineState* s = routines_[i].get();
+        if (s->stopped || !s->handle || s->running) continue;
+        if (!s->owner.GetObject()) {
+            s->stopped = true;
+            s->handle.destroy();
+            s->handle = {};
+            continue;
+        }
+        auto& p = s->handle.promise();
+        bool ready = false;
+        switch (phaseKind) {
+            case WaitKind::FixedStep:
+                ready = p.kind == WaitKind::FixedStep && p.waitFrame <= fixedStepCount_;
+                break;
+            case WaitKind::EndOfFrame:
+                ready = p.kind == WaitKind::EndOfFrame;
+                break;
+            default:
+                if (p.waitFrame > frameCount_) break;
+                if (p.kind == WaitKind::NextFrame || p.kind == WaitKind::None) ready = true;
+                if (p.kind == WaitKind::Seconds) ready = time_ + 1e-6 >= p.resumeAt;
+                if (p.kind == WaitKind::RealSeconds) ready = unscaledTime_ + 1e-6 >= p.resumeAt;
+                if (p.kind == WaitKind::Routine) ready = !IsRoutineRunning(RoutineHandle{p.waitRoutine});
+                break;
+        }
+        if (!ready) continue;
+        s->running = true;
+        s->handle.resume();
+        s = routines_[i].get();  // the vector may have grown
+        s->running = false;
+        if (s->handle.done() || s->stopped) {
+            s->handle.destroy();
+            s->handle = {};
+            s->stopped = true;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void Engine::AddInvoke(Component* owner, std::string_view method, float delay, float rate) {
+    auto inv = std::make_unique<InvokeState>();
+    inv->owner = RefBase(owner);
+    inv->ownerRaw = owner;
+    inv->method = std::string(method);
+    inv->at = time_ + std::max(0.0f, delay);
+    inv->rate = rate;
+    inv->addedFrame = frameCount_ + (inFrame_ ? 1 : 0);  // never in the frame that asked
+    invokes_.push_back(std::move(inv));
+}
+
+void Engine::CancelInvokes(const Component* owner, std::string_view method, bool all) {
+    for (auto& inv : invokes_)
+        if (inv->ownerRaw == owner && (all || inv->method == method)) inv->cancelled = true;
+}
+
+bool Engine::IsInvoking(const Component* owner, std::string_view method) const {
+    for (auto& inv : invokes_)
+        if (!inv->cancelled && inv->ownerRaw == owner && (method.empty() || inv->method == method)) return true;
+    return false;
+}
+
+void Engine::TickInvokes() {
+    size_t n = invokes_.size();
+    for (size_t i = 0; i < n; ++i) {
+        InvokeState* inv = invokes_[i].get();
+        if (inv->cancelled) continue;
+        auto* owner = static_cast<Component*>(inv->owner.GetObject());
+        if (!owner) {
+            inv->cancelled = true;
+            continue;
+        }
+        if (inv->addedFrame > frameCount_ || time_ + 1e-6 < inv->at) continue;
+        std::string method = inv->method;
+        if (inv->rate > 0.0f)
+            inv->at += inv->rate;
+        else
+            inv->cancelled = true;
+        if (!owner->CallMethod(method))
+            Log::Error("Trying to Invoke method: " + std::string(owner->TypeName()) + "." + method + " couldn't be called.");
+    }
+    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](auto& p) { return p->cancelled; }), invokes_.end());
+}
+
+// ---------------------------------------------------------------- frame
+
+void Engine::RunStarts() {
+    for (size_t i = 0; i < live_.size(); ++i) {
+        Component* c = live_[i];
+        if (c && !c->started_ && !c->IsDestroyPending() && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void Engine::Step(float unscaledDelta) {
+    inFrame_ = true;
+    unscaledDeltaTime_ = unscaledDelta;
+    deltaTime_ = unscaledDelta * timeScale_;
+    time_ += deltaTime_;
+    unscaledTime_ += unscaledDelta;
+
+    RunHooks(FramePhase::EarlyUpdate);
+    TickAsyncLoads();
+    RunStarts();
+
+    fixedAccumulator_ += deltaTime_;
+    while (fixedAccumulator_ >= fixedDeltaTime_ - 1e-7) {
+        fixedAccumulator_ -= fixedDeltaTime_;
+        inFixed_ = true;
+        size_t n = live_.size();
+        for (size_t i = 0; i < n; ++i)
+            if (Component* c = live_[i]; c && c->started_ && !c->IsDestroyPending() && c->isActiveAndEnabled()) c->FixedUpdate();
+        RunHooks(FramePhase::FixedStep);
+        ++fixedStepCount_;
+        ResumeRoutines(WaitKind::FixedStep);
+        inFixed_ = false;
+    }
+
+    size_t n = live_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = live_[i]; c && c->started_ && !c->IsDestroyPending() && c->isActiveAndEnabled()) c->Update();
+    TickInvokes();
+    ResumeRoutines(WaitKind::NextFrame);
+    RunHooks(FramePhase::Update);
+
+    n = live_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = live_[i]; c && c->started_ && !c->IsDestroyPending() && c->isActiveAndEnabled()) c->LateUpdate();
+    RunHooks(FramePhase::LateUpdate);
+    RunHooks(FramePhase::Render);
+    ResumeRoutines(WaitKind::EndOfFrame);
+
+    TickDelayedDestroys();
+    inFrame_ = false;
+    FlushDestroyed();
+    if (!pendingScene_.empty()) {
+        std::string next = std::move(pendingScene_);
+        pendingScene_.clear();
+        DoLoadScene(next);
+    }
+
+    // Compact the update list and the routine table.
+    size_t w = 0;
+    for (size_t r = 0; r < live_.size(); ++r)
+        if (live_[r]) {
+            live_[r]->liveIndex_ = w;
+            live_[w++] = live_[r];
+        }
+    live_.resize(w);
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& s) { return s->stopped && !s->running; }),
+                    routines_.end());
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](auto& h) { return !h.fn; }), hooks_.end());
+    ++frameCount_;
+}
+
+}  // namespace engine

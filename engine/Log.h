@@ -1,0 +1,49 @@
+#pragma once
+// One log sink for the whole program. The game switches it off at start-up; tests capture it.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, const std::string&)>;
+
+    static void Info(std::string_view message);
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
+    static void Write(LogLevel level, std::string_view message);
+
+    // The engine logger switch; when off nothing reaches the sink.
+    static void SetEnabled(bool enabled);
+    static bool IsEnabled();
+
+    // Replaces the sink (stderr by default); an empty sink restores the default.
+    static void SetSink(Sink sink);
+};
+
+// Captures every line written while it lives, whatever the switch says, so tests can read
+// messages the game writes after it has switched logging off.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<std::string>& Lines() const { return lines_; }
+    bool Contains(std::string_view text) const;
+    size_t Count(std::string_view text) const;
+    void Clear() { lines_.clear(); }
+
+private:
+    friend class Log;
+    std::vector<std::string> lines_;
+    LogCapture* previous_ = nullptr;
+};
+
+}  // namespace engine

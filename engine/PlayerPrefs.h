@@ -1,0 +1,42 @@
+#pragma once
+// Persistent typed key-value store for the player's preferences and progress. Writes go to
+// memory; Save commits everything changed since the last save in one SQLite transaction, so a
+// crash mid-save leaves the file with the old or the new state, never a mix. Main thread only.
+#include <string>
+
+namespace engine {
+
+class PlayerPrefs {
+public:
+    // Opens (or creates) the file at path and loads all values into memory. An open store is
+    // closed (and saved) first. A damaged, non-database or foreign file is renamed aside to
+    // "<path>.damaged-<n>" and the store starts empty in a fresh file; a file that cannot be
+    // opened at all (missing folder, locked by another process) leaves the store in memory
+    // only. Both return false and log why.
+    static bool Open(const std::string& path);
+    // In-memory only, for tests: saves and closes any open file, then clears all values.
+    static void UseMemory();
+    // Saves pending changes and closes the file; the store is then empty and in memory only.
+    static void Close();
+
+    // A key stored with another type reads as the default.
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    // Commits all changes since the last save in one transaction. On failure logs, keeps the
+    // in-memory values and the pending changes (the next Save tries again) and returns false;
+    // also false when an Open failed and there is no file to write to.
+    static bool Save();
+
+    // "prefs.db" in the user's data folder, or "./prefs.db" when there is none.
+    static std::string DefaultPath();
+};
+
+}  // namespace engine
