@@ -223,6 +223,8 @@ struct DamagedCase {
     std::string (*make)(const std::string& path);  // writes the file, returns its bytes
 };
 
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+
 std::string RandomBytes(const std::string& path) {
     std::mt19937 rng(1234);
     std::string bytes(8192, '\0');
