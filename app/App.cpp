@@ -2,59 +2,59 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
+#include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "content/GameContent.h"
+#include "content/RenderDemo.h"
+#include "engine/AdMediation.h"
 #include "engine/Engine.h"
+#include "engine/GameLoop.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/PublisherService.h"
 #include "engine/Random.h"
+#include "engine/ScriptedInput.h"
+#include "framework/DebugManager.h"
+#include "services/Kestrova.h"
 
 int RunApp(const AppOptions& options) {
     using engine::Engine;
-    if (!options.headless) {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            std::fprintf(stderr,
-                         "No display is available (%s).\n"
-                         "Run with --headless to play without a window (for example: inkblade --headless --frames 600).\n",
-                         SDL_GetError());
-            return 2;
-        }
+    engine::GameLoop loop;
+    if (!loop.Open(options.headless)) {
+        std::fprintf(stderr,
+                     "No display is available (%s).\n"
+                     "Run with --headless to play without a window (for example: inkblade --headless --frames 600).\n",
+                     loop.error().c_str());
+        return 2;
     }
     if (!engine::PlayerPrefs::Open(options.prefsPath.empty() ? engine::PlayerPrefs::DefaultPath() : options.prefsPath))
         engine::Log::Warning("Preferences could not be read; starting from defaults.");
     engine::Random::InitState(options.seedSet ? options.seed : static_cast<uint32_t>(SDL_GetTicks() ^ 0x5eedu));
 
+    DebugManager::SetDeveloperBuild(options.developer);
     Engine::Reset();
     content::RegisterGameContent();
+    // The local service stand-ins and the scripted input follow the command line.
+    if (!options.adMode.empty()) engine::AdMediation::SetMode(options.adMode);
+    if (!options.abType.empty()) engine::PublisherService::SetRemoteInt(Kestrova::REMOTE_TEST_KEY, options.abType[0] - 'A');
+    if (!options.inputPath.empty())
+        if (auto script = engine::ScriptedInput::FromFile(options.inputPath))
+            engine::Input::SetScript(std::make_shared<engine::ScriptedInput>(std::move(*script)));
+    content::RegisterRenderDemoScene();
     Engine& world = Engine::Get();
-    world.LoadScene(content::FirstScene());
+    // A hidden switch for tests and checks: INKBLADE_SCENE opens another registered scene.
+    const char* scene = std::getenv("INKBLADE_SCENE");
+    world.LoadScene(scene && *scene && world.HasScene(scene) ? scene : content::FirstScene());
 
-    SDL_Window* window = nullptr;
-    if (!options.headless) {
-        window = SDL_CreateWindow("InkBlade", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800,
-                                  SDL_WINDOW_RESIZABLE);
-    }
-    auto frameStart = std::chrono::steady_clock::now();
-    for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-        if (window) {
-            SDL_Event ev;
-            while (SDL_PollEvent(&ev))
-                if (ev.type == SDL_QUIT) world.quitRequested = true;
-        }
-        if (world.quitRequested) break;
-        Engine::Get().Step(Engine::kFrameTime);
-        if (window) {
-            // Real time follows the fixed 1/60 s step, so a run is the same with or without a window.
-            frameStart += std::chrono::microseconds(16667);
-            std::this_thread::sleep_until(frameStart);
-        }
-    }
+    std::vector<engine::GameLoop::Screenshot> shots;
+    for (const auto& shot : options.screenshots) shots.push_back({shot.file, shot.frame});
+    loop.Run(options.frames, shots);
     engine::PlayerPrefs::Close();
     Engine::Reset();
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
+    loop.Close();
     return 0;
 }

@@ -1,13 +1,14 @@
 #include "content/GameContent.h"
 
+#include "content/GameScene.h"
 #include "engine/Engine.h"
 
 namespace content {
 
 void RegisterGameContent() {
-    engine::Engine::Get().RegisterScene("Scene_Game", [] { engine::GameObject::Create("Main Camera"); });
+    RegisterGameScene();
 }
 
-const char* FirstScene() { return "Scene_Game"; }
+const char* FirstScene() { return kGameScene; }
 
 }  // namespace content

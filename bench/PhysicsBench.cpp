@@ -1,0 +1,247 @@
+// One physics step of a duel-sized world through the adapter, next to the bare Box2D step of
+// the same bodies, so the adapter's own cost (sync, write-back, trigger pass, callbacks) shows
+// as a ratio.
+//
+// The world: a floor; two fighters, each one dynamic body with 8 colliders (a solid capsule and
+// seven body-part triggers); a sword of 200 triangles swung by the hand on a kinematic body.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/PolygonDecomposition.h"
+#include "engine/physics/Rigidbody2D.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+
+class HitCounter : public Component {
+    ENGINE_COMPONENT(HitCounter)
+public:
+    int hits = 0;
+    void OnTriggerEnter2D(Collider2D*) override { ++hits; }
+    void OnTriggerStay2D(Collider2D*) override { ++hits; }
+    void OnCollisionStay2D(const Collision2D&) override { ++hits; }
+};
+
+GameObject* Fighter(const char* name, float x) {
+    GameObject* root = GameObject::Create(name);
+    root->transform()->set_position({x, 110});
+    auto* rb = root->AddComponent<Rigidbody2D>();
+    rb->set_mass(10);
+    rb->set_freezeRotation(true);
+    root->AddComponent<HitCounter>();
+    GameObject* body = GameObject::Create("MyCollider", root->transform());
+    body->AddComponent<CapsuleCollider2D>()->set_size({60, 200});
+    struct Part {
+        const char* name;
+        Vector2 at, size;
+    };
+    for (Part p : {Part{"Head", {0, 80}, {40, 40}}, Part{"Chest", {0, 35}, {50, 50}}, Part{"Waist", {0, -5}, {45, 30}},
+                   Part{"ThighL", {-12, -40}, {20, 40}}, Part{"ThighR", {12, -40}, {20, 40}},
+                   Part{"ShinL", {-12, -80}, {18, 40}}, Part{"ArmR", {30, 30}, {16, 60}}}) {
+        GameObject* go = GameObject::Create(p.name, root->transform());
+        go->transform()->set_localPosition(p.at);
+        auto* c = go->AddComponent<BoxCollider2D>();
+        c->set_size(p.size);
+        c->set_isTrigger(true);
+    }
+    return root;
+}
+
+// A tapering blade along +x, 220 long, cut into 200 triangles, one path each.
+void Blade(PolygonCollider2D* polygon) {
+    polygon->set_pathCount(200);
+    for (int i = 0; i < 100; ++i) {
+        float x0 = 2.2f * i, x1 = 2.2f * (i + 1);
+        float w0 = 9 - 0.06f * i, w1 = 9 - 0.06f * (i + 1);
+        polygon->SetPath(2 * i, {{x0, -w0}, {x1, -w1}, {x1, w1}});
+        polygon->SetPath(2 * i + 1, {{x0, -w0}, {x1, w1}, {x0, w0}});
+    }
+}
+
+struct Duel {
+    GameObject* sword = nullptr;
+    GameObject* hand = nullptr;
+    bool handHeld = false;
+
+    explicit Duel(bool handHeldSword) : handHeld(handHeldSword) {
+        Engine::Reset();
+        GameObject::Create("Floor")->AddComponent<BoxCollider2D>()->set_size({2000, 40});
+        GameObject* a = Fighter("Player", -110);
+        Fighter("Enemy", 110);
+        if (handHeld) {
+            // Under the fighter's hand with no body of its own: it belongs to the fighter's body
+            // and its fixtures are rebuilt whenever the hand turns it.
+            hand = GameObject::Create("Hand", a->transform());
+            hand->transform()->set_localPosition({40, 40});
+            sword = GameObject::Create("Sword", hand->transform());
+        } else {
+            sword = GameObject::Create("Sword");
+            sword->AddComponent<Rigidbody2D>()->set_bodyType(RigidbodyType2D::Kinematic);
+        }
+        Blade(sword->AddComponent<PolygonCollider2D>());
+        for (int i = 0; i < 30; ++i) Step(i);  // settle on the floor
+    }
+    float Angle(int step) const { return 40.0f * std::sin(step * 0.15f) - 10.0f; }
+    void Swing(int step) {
+        if (handHeld) {
+            sword->transform()->set_localEulerAngles({0, 0, Angle(step)});
+        } else {
+            sword->transform()->set_position({-70, 150});
+            sword->transform()->set_eulerAngles({0, 0, Angle(step)});
+        }
+    }
+    void Step(int step) {
+        Swing(step);
+        PhysicsWorld::Get().FixedStep();
+    }
+};
+
+// The same bodies and fixtures, copied into a world of their own.
+struct Bare {
+    b2World world{b2Vec2(0, -9.81f)};
+    b2Body* sword = nullptr;
+
+    Bare(b2World& source, const b2Body* sourceSword) {
+        for (const b2Body* b = source.GetBodyList(); b; b = b->GetNext()) {
+            b2BodyDef def;
+            def.type = b->GetType();
+            def.position = b->GetPosition();
+            def.angle = b->GetAngle();
+            def.linearVelocity = b->GetLinearVelocity();
+            def.angularVelocity = b->GetAngularVelocity();
+            def.linearDamping = b->GetLinearDamping();
+            def.angularDamping = b->GetAngularDamping();
+            def.gravityScale = b->GetGravityScale();
+            def.fixedRotation = b->IsFixedRotation();
+            b2Body* copy = world.CreateBody(&def);
+            for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+                b2FixtureDef fd;
+                fd.friction = f->GetFriction();
+                fd.restitution = f->GetRestitution();
+                fd.density = f->GetDensity();
+                fd.isSensor = f->IsSensor();
+                const b2Shape* s = f->GetShape();
+                b2PolygonShape polygon;
+                b2CircleShape circle;
+                b2EdgeShape edge;
+                if (s->GetType() == b2Shape::e_polygon) fd.shape = &(polygon = *static_cast<const b2PolygonShape*>(s));
+                if (s->GetType() == b2Shape::e_circle) fd.shape = &(circle = *static_cast<const b2CircleShape*>(s));
+                if (s->GetType() == b2Shape::e_edge) fd.shape = &(edge = *static_cast<const b2EdgeShape*>(s));
+                if (fd.shape) copy->CreateFixture(&fd);
+            }
+            if (def.type == b2_dynamicBody) {
+                b2MassData md;
+                b->GetMassData(&md);
+                copy->SetMassData(&md);
+            }
+            if (b == sourceSword) sword = copy;
+        }
+    }
+    void Step(int step, float angleDegrees) {
+        (void)step;
+        sword->SetTransform(b2Vec2(-0.7f, 1.5f), angleDegrees * b2_pi / 180.0f);
+        sword->SetAwake(true);
+        world.Step(kStep, 8, 3);
+    }
+};
+
+
+const b2Body* FindSword(b2World& world) {
+    // The kinematic body is the sword's.
+    for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+        if (b->GetType() == b2_kinematicBody) return b;
+    return nullptr;
+}
+
+void BM_DuelStepAdapter(benchmark::State& state) {
+    Duel duel(false);
+    int step = 100;
+    for (auto _ : state) duel.Step(step++);
+    Engine::Reset();
+}
+BENCHMARK(BM_DuelStepAdapter);
+
+void BM_DuelStepBareBox2D(benchmark::State& state) {
+    Duel duel(false);
+    Bare bare(PhysicsWorld::Get().box2d(), FindSword(PhysicsWorld::Get().box2d()));
+    int step = 100;
+    for (auto _ : state) {
+        bare.Step(step, duel.Angle(step));
+        ++step;
+    }
+    Engine::Reset();
+}
+BENCHMARK(BM_DuelStepBareBox2D);
+
+// Both from the same start with the same swings, in alternating blocks (so that neither
+// evicts the other's data every step), timed apart: the adapter's step over the bare one.
+void BM_DuelStepOverheadRatio(benchmark::State& state) {
+    Duel duel(false);
+    Bare bare(PhysicsWorld::Get().box2d(), FindSword(PhysicsWorld::Get().box2d()));
+    using Clock = std::chrono::steady_clock;
+    constexpr int kBlock = 30;
+    double adapter = 0, plain = 0;
+    int step = 100;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (int i = 0; i < kBlock; ++i) duel.Step(step + i);
+        auto t1 = Clock::now();
+        for (int i = 0; i < kBlock; ++i) bare.Step(step + i, duel.Angle(step + i));
+        auto t2 = Clock::now();
+        adapter += std::chrono::duration<double>(t1 - t0).count();
+        plain += std::chrono::duration<double>(t2 - t1).count();
+        step += kBlock;
+    }
+    double steps = static_cast<double>(state.iterations()) * kBlock;
+    state.counters["adapter_us"] = adapter / steps * 1e6;
+    state.counters["bare_us"] = plain / steps * 1e6;
+    state.counters["ratio"] = plain > 0 ? adapter / plain : 0;
+    Engine::Reset();
+}
+BENCHMARK(BM_DuelStepOverheadRatio);
+
+// The costly case: a sword under the hand without a body of its own is rebuilt every step.
+void BM_DuelStepHandHeldSword(benchmark::State& state) {
+    Duel duel(true);
+    int step = 100;
+    for (auto _ : state) duel.Step(step++);
+    Engine::Reset();
+}
+BENCHMARK(BM_DuelStepHandHeldSword);
+
+// A stroke's polygon outline is rebuilt on every frame that adds a point: the decomposition of
+// a long wavy stroke (state.range(0) points a side) is that frame's cost.
+void BM_StrokeOutlineDecompose(benchmark::State& state) {
+    int points = static_cast<int>(state.range(0));
+    std::vector<Vector2> left, right;
+    for (int i = 0; i < points; ++i) {
+        float x = i * 6.0f, y = 40 * std::sin(i * 0.1f);
+        left.push_back({x, y + 8});
+        right.push_back({x, y - 8});
+    }
+    std::vector<Vector2> outline(right.begin(), right.end());
+    outline.insert(outline.end(), left.rbegin(), left.rend());
+    size_t pieces = 0;
+    for (auto _ : state) {
+        auto r = PolygonDecomposition::Decompose(outline);
+        pieces = r.pieces.size();
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["pieces"] = static_cast<double>(pieces);
+}
+BENCHMARK(BM_StrokeOutlineDecompose)->Arg(100)->Arg(300);
+
+}  // namespace

@@ -1,0 +1,423 @@
+#include "content/GameScene.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/MainScene.h"
+#include "battle/support/GlobalCameraManager.h"
+#include "content/SoundEffects.h"
+#include "content/TitlePlayBinding.h"
+#include "content/UiArt.h"
+#include "drawing/DrawScene.h"
+#include "drawing/SkinSelectScene.h"
+#include "drawing/SwordSelectScene.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/ToolkitButton.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PolygonMesh.h"
+#include "engine/render/SlicedSprite.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteCollection.h"
+#include "engine/render/TextMesh.h"
+#include "framework/CommonUIManager.h"
+#include "framework/GameManager.h"
+#include "framework/LoadingManager.h"
+#include "framework/LoadingObject.h"
+#include "framework/ResourceName.h"
+#include "framework/SceneManager.h"
+#include "framework/Scene_MainGame.h"
+#include "framework/TouchManager.h"
+#include "modes/MiniGameScene.h"
+#include "modes/OptionDialog.h"
+#include "modes/TitleScene.h"
+#include "presentation/AudioManager.h"
+#include "presentation/ButtonController.h"
+#include "presentation/DM.h"
+#include "presentation/DMButton.h"
+#include "presentation/SlicedController.h"
+#include "presentation/SpriteController.h"
+#include "services/AdManager.h"
+#include "services/Kestrova.h"
+
+namespace content {
+
+namespace {
+using namespace engine;
+
+constexpr float kScreenW = 750, kScreenH = 1334;
+const Color kInk = Color::Hex(0x1B2436);
+
+// Draw order bands: backdrop, screens, the coin display, the message box, the fade.
+constexpr int kOrderBackdrop = -100;
+constexpr int kOrderScreen = 0;
+constexpr int kOrderHud = 50;
+constexpr int kOrderPopup = 120;
+constexpr int kOrderDialog = 200;
+constexpr int kOrderFade = 900;
+// Nearer to the camera is hit first by a tap: the fade, then the message box, then pop-ups.
+constexpr float kZDialogBlock = -50, kZDialogPanel = -55, kZDialogButton = -60;
+constexpr float kZPopup = -30, kZFade = -90;
+
+GameObject* Make(const std::string& name, Transform* parent = nullptr, Vector3 at = {}) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->set_localPosition(at);
+    return go;
+}
+
+// A root that stays inactive until the scene is put together, so Awake sees its settings.
+GameObject* MakeRoot(const std::string& name, std::vector<GameObject*>& roots) {
+    GameObject* go = GameObject::Create(name);
+    go->SetActive(false);
+    roots.push_back(go);
+    return go;
+}
+
+TextMesh* AddText(GameObject* go, const std::string& text, int px, Color color, float outline, int order,
+                  TextAnchor anchor = TextAnchor::MiddleCenter) {
+    auto* t = go->AddComponent<TextMesh>();
+    t->set_text(text);
+    t->set_fontSize(px);
+    t->set_characterSize(10.0f);  // one font pixel is one world unit
+    t->set_anchor(anchor);
+    t->set_alignment(TextAlignment::Center);
+    t->set_color(color);
+    t->set_outlineWidth(outline);
+    t->outlineColor = kInk;
+    t->sortingOrder = order;
+    return t;
+}
+
+Sprite* AddSprite(GameObject* go, const std::string& name, int order, Vector3 scale = {1, 1, 1}) {
+    auto* s = go->AddComponent<Sprite>();
+    s->SetSprite(UiArt::Sprites(), name);
+    s->set_scale(scale);
+    s->sortingOrder = order;
+    return s;
+}
+
+SlicedSprite* AddSliced(GameObject* go, const std::string& name, Vector2 size, float border, int order) {
+    auto* s = go->AddComponent<SlicedSprite>();
+    s->SetSprite(UiArt::Sprites(), name);
+    s->dimensions = size;
+    s->SetBorders(border, border, border, border);
+    s->sortingOrder = order;
+    return s;
+}
+
+BoxCollider* AddBox(GameObject* go, Vector2 size) {
+    auto* b = go->AddComponent<BoxCollider>();
+    b->size = {size.x, size.y, 1};
+    return b;
+}
+
+// A sliced button with a one-word label and a click bound to a handler.
+template <class T>
+ButtonController* AddButton(GameObject* go, const std::string& sprite, Vector2 size, const std::string& label, int px,
+                            int order, T* handlerTarget, void (T::*handler)()) {
+    AddSliced(go, sprite, size, 34, order);
+    AddBox(go, size);
+    auto* b = go->AddComponent<ButtonController>();
+    if (!label.empty()) {
+        GameObject* text = Make("Label", go->transform(), {0, 5, -1});
+        b->text = AddText(text, label, px, Color::white(), 5, order + 1);
+    }
+    if (handlerTarget) b->clickEvent.sceneCallbacks.push_back(Callback<>::Bind(handlerTarget, handler));
+    return b;
+}
+
+std::shared_ptr<PolygonMesh> Quad(float w, float h, Color c) {
+    auto m = std::make_shared<PolygonMesh>("quad");
+    m->AddPolygon({{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}}, c);
+    return m;
+}
+
+// The title's big drawn blade: an ink-blue stroke of a sword with a gold guard.
+std::shared_ptr<PolygonMesh> TitleBlade() {
+    auto m = std::make_shared<PolygonMesh>("title_blade");
+    m->AddPolygon({{-46, -60}, {46, -60}, {52, 330}, {0, 430}, {-52, 330}}, kInk, 2);
+    m->AddPolygon({{-34, -50}, {34, -50}, {38, 320}, {0, 405}, {-38, 320}}, Color::Hex(0x3EC5FF), 1);
+    m->AddPolygon({{-10, -50}, {6, -50}, {10, 310}, {0, 360}, {-12, 310}}, Color::Hex(0xBFEFFF), 0);
+    m->AddPolygon({{-140, -104}, {140, -104}, {156, -60}, {-156, -60}}, kInk, 2);
+    m->AddPolygon({{-130, -96}, {130, -96}, {142, -66}, {-142, -66}}, Color::Hex(0xFFC72C), 1);
+    m->AddPolygon({{-26, -270}, {26, -270}, {26, -104}, {-26, -104}}, kInk, 2);
+    m->AddPolygon({{-18, -262}, {18, -262}, {18, -104}, {-18, -104}}, Color::Hex(0x8A4B2A), 1);
+    std::vector<Vector2> pommel, pommelInk;
+    for (int i = 0; i < 20; ++i) {
+        float a = static_cast<float>(i) * 2 * Mathf::PI / 20;
+        pommelInk.push_back({std::cos(a) * 44, -290 + std::sin(a) * 44});
+        pommel.push_back({std::cos(a) * 36, -290 + std::sin(a) * 36});
+    }
+    m->AddPolygon(pommelInk, kInk, 2);
+    m->AddPolygon(pommel, Color::Hex(0xFFC72C), 1);
+    return m;
+}
+
+// ---------------------------------------------------------------- the screens template
+
+void BuildScreen(Transform* parent, const std::string& name, engine::Ref<GameObject>& rootObj,
+                 const std::function<void(Transform*)>& fill) {
+    GameObject* root = Make(name + "Root", parent);
+    if (fill) fill(root->transform());
+    rootObj = root;
+}
+
+void RegisterMainGameTemplate() {
+    GameObject* t = Resources::CreateTemplate("Scene_MainGame");
+    t->AddComponent<Scene_MainGame>();
+
+    GameObject* hub = Make("DrawScene", t->transform());
+    auto* draw = hub->AddComponent<DrawScene>();
+    BuildScreen(hub->transform(), "Draw", draw->rootObj, [](Transform* r) {
+        AddSprite(Make("Backdrop", r), "title_sky", kOrderBackdrop, {10, 10, 1});
+        GameObject* paper = Make("Paper", r, {0, -60, 0});
+        AddSliced(paper, "dialog_panel", {660, 900}, 34, kOrderScreen);
+        AddText(Make("Hint", r, {0, 470, 0}), "Draw your sword!", 64, Color::white(), 6, kOrderScreen + 2);
+    });
+
+    GameObject* battle = Make("MainScene", t->transform());
+    auto* main = battle->AddComponent<MainScene>();
+    BuildScreen(battle->transform(), "Battle", main->rootObj, nullptr);
+
+    GameObject* mini = Make("MiniGameScene", t->transform());
+    auto* miniGame = mini->AddComponent<MiniGameScene>();
+    BuildScreen(mini->transform(), "MiniGame", miniGame->rootObj, nullptr);
+
+    GameObject* skin = Make("SkinSelectScene", t->transform());
+    auto* skinShop = skin->AddComponent<SkinSelectScene>();
+    BuildScreen(skin->transform(), "SkinSelect", skinShop->rootObj, nullptr);
+
+    GameObject* sword = Make("SwordSelectScene", t->transform());
+    auto* swordShop = sword->AddComponent<SwordSelectScene>();
+    BuildScreen(sword->transform(), "SwordSelect", swordShop->rootObj, nullptr);
+}
+
+// The message box's button, instantiated once per button of a message.
+DMButton* RegisterDialogButtonTemplate() {
+    GameObject* t = Resources::CreateTemplate("DialogButtonTemplate");
+    const Vector2 size{static_cast<float>(UiArt::kWordButtonWidth), static_cast<float>(UiArt::kWordButtonHeight)};
+    auto* sliced = t->AddComponent<SlicedSprite>();
+    sliced->SetSprite(UiArt::Sprites(), "common_underlay");
+    sliced->dimensions = size;
+    sliced->SetBorders(34, 34, 34, 34);
+    sliced->sortingOrder = kOrderDialog + 3;
+    auto* wrapper = t->AddComponent<SlicedController>();
+    wrapper->ENGLISH_CHANGE_FLG = true;
+    auto* box = AddBox(t, size);
+    auto* button = t->AddComponent<ToolkitButton>();
+    button->messageName = "ClickButton";
+    GameObject* label = Make("Text", t->transform(), {0, 5, -1});
+    // The box's texts come at character sizes near DEF_CHAR_SIZE; this scale makes 335 a 36-pixel line.
+    label->transform()->set_localScale({0.0335f, 0.0335f, 1});
+    auto* text = AddText(label, "", 32, Color::white(), 4, kOrderDialog + 4);
+    text->set_characterSize(DMButton::DEF_CHAR_SIZE);
+    auto* dmButton = t->AddComponent<DMButton>();
+    dmButton->mText = text;
+    dmButton->mTexture = wrapper;
+    dmButton->collider = box;
+    return dmButton;
+}
+
+// ---------------------------------------------------------------- scene parts
+
+Camera* BuildCamera(std::vector<GameObject*>& roots) {
+    GameObject* go = MakeRoot("Main Camera", roots);
+    go->set_tag("MainCamera");
+    go->transform()->set_position({0, 0, -100});
+    auto* cam = go->AddComponent<Camera>();
+    cam->nativeResolutionWidth = kScreenW;
+    cam->nativeResolutionHeight = kScreenH;
+    cam->backgroundColor = Color::Hex(0x1B2436);
+    return cam;
+}
+
+void BuildFade(SceneManager* sceneManager, std::vector<GameObject*>& roots) {
+    GameObject* canvas = MakeRoot("FadeCanvas", roots);
+    canvas->transform()->set_position({0, 0, kZFade});
+    GameObject* fadeGo = Make("LoadingManager", canvas->transform());
+    auto* fade = fadeGo->AddComponent<LoadingManager>();
+    GameObject* cover = Make("Cover", fadeGo->transform());
+    auto* coverRenderer = cover->AddComponent<MeshRenderer>();
+    coverRenderer->mesh = Quad(kScreenW * 1.5f, kScreenH * 1.5f, Color::white());
+    coverRenderer->sortingOrder = kOrderFade;
+    // The cover blocks taps while it is up.
+    AddBox(cover, {kScreenW * 1.5f, kScreenH * 1.5f});
+    cover->SetActive(false);
+    fade->mFade = coverRenderer;
+    fade->originMaterial = std::make_shared<Material>("FadeCover", Color(0.106f, 0.141f, 0.212f, 0));
+    fade->FADE_TIME = 0.4f;
+    GameObject* loading = Make("LoadingImage", fadeGo->transform(), {0, -80, -1});
+    auto* loadingSprite = AddSprite(loading, "loading_obj_0", kOrderFade + 1);
+    loading->AddComponent<SpriteController>();
+    loading->AddComponent<LoadingObject>()->mSprite = loading->GetComponent<SpriteController>();
+    loading->SetActive(false);
+    fade->mLoading = loadingSprite;
+    sceneManager->mLoadingManager = fade;
+    sceneManager->mFadeCanvas = canvas;
+}
+
+void BuildDialog(DM* dm, DMButton* buttonTemplate) {
+    Transform* r = dm->transform();
+    r->set_position({0, 0, kZDialogBlock});
+    GameObject* block = Make("TouchBlock", r);
+    auto* blockSprite = AddSprite(block, "ui_white", kOrderDialog, {kScreenW * 1.5f / 8, kScreenH * 1.5f / 8, 1});
+    blockSprite->set_color({0, 0, 0, 0});
+    AddBox(block, {kScreenW * 1.5f, kScreenH * 1.5f});
+    dm->mTouchBlock = block->AddComponent<SpriteController>();
+    block->SetActive(false);
+
+    GameObject* panel = Make("DialogPanel", r, {0, 0, kZDialogPanel - kZDialogBlock});
+    auto* sliced = AddSliced(panel, "dialog_panel", {600, 360}, 34, kOrderDialog + 1);
+    (void)sliced;
+    dm->mDialog = panel->AddComponent<SlicedController>();
+    // The tap-anywhere area covers the screen; the box keeps it over the centre.
+    dm->mDialogCollider = AddBox(panel, {kScreenW, kScreenH});
+    auto* whole = panel->AddComponent<ToolkitButton>();
+    whole->target = dm->gameObject();
+    whole->messageName = "ClickDialogButton";
+    dm->mDialogWholeButton = whole;
+    GameObject* text = Make("DialogText", panel->transform(), {0, 0, -1});
+    dm->mDialogText = AddText(text, "", 40, kInk, 0, kOrderDialog + 2);
+    GameObject* anchor = Make("ButtonAnchor", panel->transform(), {0, 0, kZDialogButton - kZDialogPanel});
+    dm->mButtonAnchor = anchor->transform();
+    dm->mDialogButtonPref = buttonTemplate;
+    dm->DIALOG_RESIZE_BODER = {500, 200, 0};
+    dm->SHOW_LOG = DM::SHOW_LOG_TYPE::ERROR;
+    panel->SetActive(false);
+}
+
+OptionDialog* BuildOptionDialog(Transform* parent) {
+    GameObject* go = Make("OptionDialog", parent, {0, 0, kZPopup});
+    auto* dialog = go->AddComponent<OptionDialog>();
+    GameObject* dim = Make("Dim", go->transform());
+    auto* dimSprite = AddSprite(dim, "ui_white", kOrderPopup, {kScreenW * 1.5f / 8, kScreenH * 1.5f / 8, 1});
+    dimSprite->set_color({0, 0, 0, 1});
+    AddBox(dim, {kScreenW * 1.5f, kScreenH * 1.5f});
+    dialog->backGround = dim->AddComponent<SpriteController>();
+    dim->SetActive(false);
+    GameObject* root = Make("Dialog", go->transform(), {0, 0, -2});
+    AddSliced(root, "dialog_panel", {560, 520}, 34, kOrderPopup + 1);
+    AddText(Make("Title", root->transform(), {0, 180, -1}), "OPTIONS", 60, kInk, 0, kOrderPopup + 2);
+    GameObject* back = Make("BackButton", root->transform(), {0, -150, -2});
+    auto* backSprite = AddSliced(back, "pause_back_button", {223, 96}, 34, kOrderPopup + 3);
+    (void)backSprite;
+    AddBox(back, {223, 96});
+    auto* backButton = back->AddComponent<ButtonController>();
+    backButton->clickEvent.sceneCallbacks.push_back(
+        Callback<>::Bind(static_cast<SimpleDialogBase*>(dialog), &SimpleDialogBase::ClickReturnButton));
+    auto* backWord = back->AddComponent<SlicedController>();
+    backWord->ENGLISH_CHANGE_FLG = true;
+    dialog->dialog = root;
+    root->SetActive(false);
+    return dialog;
+}
+
+void BuildHud(CommonUIManager* hud) {
+    Transform* r = hud->transform();
+    r->set_position({0, 0, -10});
+    GameObject* counter = Make("CoinCounter", r, {212, 602, 0});
+    AddSliced(counter, "hud_pill", {270, 84}, 30, kOrderHud);
+    AddSprite(Make("Coin", counter->transform(), {-98, 0, -1}), "coin_icon", kOrderHud + 1);
+    GameObject* point = Make("PointText", counter->transform(), {22, 2, -1});
+    hud->pointText = AddText(point, "0", 50, Color::white(), 5, kOrderHud + 2);
+    GameObject* gain = Make("AddPointText", counter->transform(), {22, -50, -1});
+    hud->addPointText = AddText(gain, "+0", 44, Color::white(), 5, kOrderHud + 3);
+    GameObject* option = Make("OptionButton", r, {-300, 602, -1});
+    AddSprite(option, "option_button", kOrderHud, {0.95f, 0.95f, 1});
+    AddBox(option, {96, 96});
+    auto* optionButton = option->AddComponent<ButtonController>();
+    optionButton->clickEvent.sceneCallbacks.push_back(Callback<>::Bind(hud, &CommonUIManager::ClickOptionButton));
+    hud->optionButtonObj = option;
+    hud->optionDialog = BuildOptionDialog(r);
+}
+
+void BuildTitle(TitleScene* title) {
+    Transform* t = title->transform();
+    GameObject* root = Make("TitleRoot", t);
+    Transform* r = root->transform();
+    auto* binding = root->AddComponent<TitlePlayBinding>();
+
+    AddSprite(Make("Sky", r), "title_sky", kOrderBackdrop, {10, 10, 1});
+    AddSprite(Make("Sun", r, {210, 470, 0}), "title_glow", kOrderBackdrop + 1, {2.6f, 2.6f, 1});
+    struct Cloud {
+        Vector3 at;
+        float sx, sy;
+    };
+    for (const Cloud& c : {Cloud{{-260, 360, 0}, 1.1f, 0.42f}, Cloud{{-170, 395, 0}, 0.7f, 0.36f},
+                           Cloud{{280, 180, 0}, 1.0f, 0.38f}, Cloud{{-300, -80, 0}, 0.9f, 0.3f}})
+        AddSprite(Make("Cloud", r, c.at), "title_cloud", kOrderBackdrop + 2, {c.sx, c.sy, 1});
+    AddSprite(Make("HillBack", r, {-300, -930, 0}), "title_hill", kOrderBackdrop + 3, {2.4f, 1.6f, 1})
+        ->set_color(Color::Hex(0x238A4C));
+    AddSprite(Make("HillFront", r, {250, -1010, 0}), "title_hill", kOrderBackdrop + 4, {2.8f, 1.7f, 1});
+
+    GameObject* blade = Make("Blade", r, {20, 215, 0});
+    blade->transform()->set_localEulerAngles({0, 0, -32});
+    blade->transform()->set_localScale({0.8f, 0.8f, 1});
+    auto* bladeRenderer = blade->AddComponent<MeshRenderer>();
+    bladeRenderer->mesh = TitleBlade();
+    bladeRenderer->sortingOrder = kOrderScreen;
+
+    AddText(Make("LogoInk", r, {-130, 330, -1}), "INK", 150, Color::Hex(0xFFE14D), 10, kOrderScreen + 2);
+    AddText(Make("LogoBlade", r, {30, 180, -1}), "BLADE", 150, Color::white(), 10, kOrderScreen + 2);
+    AddText(Make("Tagline", r, {0, 20, -1}), "Draw a sword. Win the duel.", 40, Color::white(), 4, kOrderScreen + 2);
+
+    GameObject* play = Make("PlayButton", r, {0, -330, -5});
+    AddButton(play, "button_green", {440, 170}, "PLAY", 88, kOrderScreen + 5, binding, &TitlePlayBinding::ClickPlayButton);
+    title->rootObj = root;
+}
+
+}  // namespace
+
+void RegisterGameScene() {
+    Engine::Get().RegisterScene(kGameScene, [] { BuildGameScene(); });
+}
+
+void BuildGameScene() {
+    UiArt::Sprites();
+    UiArt::NumberFont();
+    const std::vector<std::string>& seNames = SoundEffects::Register();
+    RegisterMainGameTemplate();
+    DMButton* buttonTemplate = RegisterDialogButtonTemplate();
+
+    std::vector<GameObject*> roots;
+    // Touches first, so everything after it reads this frame's table.
+    GameObject* touchGo = MakeRoot("TouchManager", roots);
+    auto* touch = touchGo->AddComponent<TouchManager>();
+    Camera* cam = BuildCamera(roots);
+    touch->myCamera = cam;
+    touch->mSpriteCamera = cam;
+
+    GameObject* fit = MakeRoot("GlobalCameraManager", roots);
+    fit->AddComponent<GlobalCameraManager>()->mMainCameraToolkit = cam;
+
+    GameObject* audioGo = MakeRoot(ResourceName::AUDIO_MANAGER, roots);
+    audioGo->AddComponent<AudioManager>()->arraySeName = seNames;
+
+    GameObject* smGo = MakeRoot("SceneManager", roots);
+    auto* sceneManager = smGo->AddComponent<SceneManager>();
+    sceneManager->START_SCENE = SceneManager::SceneType::MAIN_GAME;
+    BuildFade(sceneManager, roots);
+
+    GameObject* dmGo = MakeRoot("DM", roots);
+    BuildDialog(dmGo->AddComponent<DM>(), buttonTemplate);
+
+    GameObject* hudGo = MakeRoot("CommonUIManager", roots);
+    BuildHud(hudGo->AddComponent<CommonUIManager>());
+
+    GameObject* titleGo = MakeRoot("TitleScene", roots);
+    BuildTitle(titleGo->AddComponent<TitleScene>());
+
+    MakeRoot("GameManager", roots)->AddComponent<GameManager>();
+    MakeRoot("AdManager", roots)->AddComponent<AdManager>();
+    MakeRoot("Kestrova", roots)->AddComponent<Kestrova>();
+
+    for (GameObject* go : roots) go->SetActive(true);
+}
+
+}  // namespace content

@@ -1,0 +1,50 @@
+#pragma once
+// Local stand-in for the publisher's client kit: initialisation with loaded and ready events,
+// integer remote settings by key, level notifications and the privacy page. Events come on the
+// main thread at the start of the frame after Initialize. Tests and the command line set the
+// remote values; the notifications are recorded for tests.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class PublisherService {
+public:
+    enum class RemoteError { None, NoInternet, ServerError };
+    enum class LevelEvent { Started, Completed, Failed };
+    struct LevelNotice {
+        LevelEvent kind;
+        int64_t level;
+    };
+
+    static int SubscribeLoaded(std::function<void(bool success, RemoteError error)> handler);
+    static int SubscribeReady(std::function<void()> handler);
+    static void Unsubscribe(int id);
+
+    // Starts the service; loaded and then ready arrive at the start of the next frame.
+    static void Initialize();
+    static bool IsInitialized();
+    static bool IsReady();
+
+    static void SetRemoteInt(const std::string& key, int value);
+    static void ClearRemote(const std::string& key);
+    static int GetRemoteInt(const std::string& key, int defaultValue);
+    // Holds the ready event back (a service that never answers); Initialize still reports loaded.
+    static void SetHoldReady(bool hold);
+
+    static void NotifyLevelStarted(int64_t level);
+    static void NotifyLevelCompleted(int64_t level, std::function<void()> done);
+    static void NotifyLevelFailed(int64_t level, std::function<void()> done);
+    static void ShowPrivacyPolicy();
+
+    static const std::vector<LevelNotice>& LevelNotices();
+    static int PrivacyPageOpens();
+    static int InitializeCount();
+
+    static const char* RemoteErrorName(RemoteError e);
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+struct DeviceState {
+    bool open = false;
+    uint64_t generation = 0;
+    int frequency = 44100;
+    uint16_t format = AUDIO_S16SYS;
+    int channels = 2;
+    uint64_t nextSerial = 1;
+    std::vector<uint64_t> serials;
+};
+DeviceState& S() {
+    static DeviceState s;
+    return s;
+}
+constexpr int kInitialChannels = 32;
+constexpr int kMaxChannels = 256;
+constexpr int kVolumeMax = MIX_MAX_VOLUME;
+
+bool Owns(const AudioVoice& v) {
+    auto& s = S();
+    return s.open && v.channel >= 0 && static_cast<size_t>(v.channel) < s.serials.size() &&
+           s.serials[static_cast<size_t>(v.channel)] == v.serial;
+}
+}  // namespace
+
+bool AudioDevice::Open() {
+    auto& s = S();
+    if (s.open) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("No audio device (") + SDL_GetError() + "); sound is off.");
+        return false;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warning(std::string("The audio device could not be opened (") + Mix_GetError() + "); sound is off.");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    int freq = 0, ch = 0;
+    Uint16 fmt = 0;
+    Mix_QuerySpec(&freq, &fmt, &ch);
+    s.frequency = freq;
+    s.format = fmt;
+    s.channels = ch;
+    Mix_AllocateChannels(kInitialChannels);
+    s.serials.assign(kInitialChannels, 0);
+    s.open = true;
+    ++s.generation;
+    return true;
+}
+
+void AudioDevice::Close() {
+    auto& s = S();
+    if (!s.open) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    s.open = false;
+    s.serials.clear();
+    ++s.generation;
+}
+
+bool AudioDevice::isOpen() { return S().open; }
+uint64_t AudioDevice::generation() { return S().generation; }
+int AudioDevice::frequency() { return S().frequency; }
+uint16_t AudioDevice::format() { return S().format; }
+int AudioDevice::channels() { return S().channels; }
+
+AudioVoice AudioDevice::Play(Mix_Chunk* chunk, bool loop, float volume) {
+    auto& s = S();
+    if (!s.open || !chunk) return {};
+    int ch = Mix_GroupAvailable(-1);
+    if (ch < 0 && static_cast<int>(s.serials.size()) < kMaxChannels) {
+        // Every channel is busy: overlapping one-shots are wanted, so make room.
+        int n = std::min(kMaxChannels, static_cast<int>(s.serials.size()) * 2);
+        Mix_AllocateChannels(n);
+        s.serials.resize(static_cast<size_t>(n), 0);
+        ch = Mix_GroupAvailable(-1);
+    }
+    if (ch < 0) return {};
+    // The volume first, so not even the first samples play at the channel's last volume.
+    Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * kVolumeMax)));
+    if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) return {};
+    AudioVoice v{ch, s.nextSerial++};
+    s.serials[static_cast<size_t>(ch)] = v.serial;
+    return v;
+}
+
+void AudioDevice::Stop(const AudioVoice& v) {
+    if (!Owns(v)) return;
+    Mix_HaltChannel(v.channel);
+    S().serials[static_cast<size_t>(v.channel)] = 0;
+}
+
+void AudioDevice::SetVolume(const AudioVoice& v, float volume) {
+    if (!Owns(v)) return;
+    Mix_Volume(v.channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * kVolumeMax)));
+}
+
+bool AudioDevice::IsPlaying(const AudioVoice& v) { return Owns(v) && Mix_Playing(v.channel) != 0; }
+
+}  // namespace engine

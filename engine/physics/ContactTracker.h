@@ -1,0 +1,94 @@
+#pragma once
+// Collision and trigger bookkeeping per collider pair, and the callbacks to the components.
+//
+// Collisions come from Box2D's touching contacts between solid colliders (one side dynamic, as
+// Box2D needs). Triggers come from our own overlap pass over every trigger collider, whatever
+// the bodies on either side (kinematic against static included), so a sword moved by the hand
+// still meets what it passes. Both are tracked per collider pair, so a rebuilt fixture or
+// several touching pieces give one enter, one stay per step and one exit.
+//
+// After each step the callbacks go out in this order: collision exits, enters, stays, then
+// trigger exits, enters, stays; within each, pairs in the creation order of their colliders.
+// Each event goes to both sides: the components of the collider's object and, when different,
+// of the object of the body it belongs to (enabled components on active objects not being
+// destroyed). A collider that is disabled, deactivated or destroyed sends the exits of its pairs
+// as it leaves; one enabled over something it already overlaps gets an enter at the next step.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/physics/Collision2D.h"
+
+class b2ContactListener;
+class b2World;
+
+namespace engine {
+
+class Collider2D;
+class PhysicsWorld;
+
+class ContactTracker {
+public:
+    explicit ContactTracker(PhysicsWorld& world);
+    ~ContactTracker();
+    ContactTracker(const ContactTracker&) = delete;
+    ContactTracker& operator=(const ContactTracker&) = delete;
+
+    b2ContactListener* listener();
+    // Both passes and the callbacks, after a step.
+    void AfterStep();
+    // Sends the exits of a leaving collider's pairs (now, or after the callbacks under way).
+    void ColliderLeaving(Collider2D* c);
+    // Drops a collider's pairs without callbacks.
+    void Forget(Collider2D* c);
+
+    size_t triggerPairCount() const { return triggers_.size(); }
+    size_t collisionPairCount() const { return collisions_.size(); }
+
+private:
+    struct Key {
+        uint64_t lo = 0, hi = 0;
+        bool operator<(const Key& o) const { return lo != o.lo ? lo < o.lo : hi < o.hi; }
+        bool operator==(const Key& o) const { return lo == o.lo && hi == o.hi; }
+    };
+    struct Pair {
+        Collider2D* a = nullptr;  // the older collider
+        Collider2D* b = nullptr;
+        std::vector<ContactPoint2D> contacts;  // normals from a towards b
+        Vector2 relativeVelocity;              // b's velocity minus a's
+    };
+    enum class Kind { CollisionEnter, CollisionStay, CollisionExit, TriggerEnter, TriggerStay, TriggerExit };
+    struct Event {
+        Kind kind;
+        Key key;
+        Ref<Collider2D> a, b;
+        Collider2D* rawA = nullptr;
+        Collider2D* rawB = nullptr;
+        std::vector<ContactPoint2D> contacts;
+        Vector2 relativeVelocity;
+    };
+    struct Listener;
+
+    static Key KeyOf(const Collider2D* x, const Collider2D* y);
+    static Pair MakePair(Collider2D* x, Collider2D* y);
+    void TriggerPass(std::map<Key, Pair>& out);
+    void CollisionPass(std::map<Key, Pair>& out);
+    void Compare(std::map<Key, Pair>& old, std::map<Key, Pair>& now, Kind enter, Kind stay, Kind exit,
+                 std::vector<Event>& exits, std::vector<Event>& enters, std::vector<Event>& stays);
+    void Drain();
+    void Dispatch(const Event& e);
+    void Deliver(const Event& e, Collider2D* self, Collider2D* other, bool selfIsA);
+
+    PhysicsWorld& world_;
+    std::unique_ptr<Listener> listener_;
+    std::map<Key, Pair> triggers_, collisions_;
+    std::map<Key, Vector2> beganVelocity_;  // relative velocity of contacts begun in this step
+    std::vector<Event> queue_;
+    size_t queueHead_ = 0;
+    bool dispatching_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// A picture drawn in code at start-up: the game has no art files, so its sprites are painted
+// here with anti-aliased shapes, gradients and outlined text, then baked into a Texture.
+// Pixel coordinates, origin at the top left, y down (as in the finished texture).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/render/TextRasterizer.h"
+
+namespace engine {
+
+class Texture;
+
+class Canvas {
+public:
+    Canvas(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    void Clear(Color c = Color::clear());
+    void FillRect(Rect r, Color c);
+    void FillRoundedRect(Rect r, float radius, Color c);
+    // Colour from top to bottom of the rectangle.
+    void FillRoundedRectGradient(Rect r, float radius, Color top, Color bottom);
+    void StrokeRoundedRect(Rect r, float radius, float lineWidth, Color c);
+    void FillCircle(Vector2 centre, float radius, Color c);
+    void StrokeCircle(Vector2 centre, float radius, float lineWidth, Color c);
+    // Any simple or self-crossing outline (non-zero rule).
+    void FillPolygon(const std::vector<Vector2>& points, Color c);
+    void FillVerticalGradient(Rect r, Color top, Color bottom);
+    void FillHorizontalGradient(Rect r, Color left, Color right);
+    void FillRadialGradient(Vector2 centre, float radius, Color inner, Color outer);
+    // Text with its top left at `topLeft`; outlinePx 0 draws no outline. Returns the block size.
+    Vector2 DrawText(const std::string& text, int pixelSize, Vector2 topLeft, Color fill, Color outline = Color::black(),
+                     int outlinePx = 0, TextAlignment alignment = TextAlignment::Left,
+                     const std::string& fontPath = std::string());
+    static Vector2 MeasureText(const std::string& text, int pixelSize, int outlinePx = 0,
+                               const std::string& fontPath = std::string());
+    // Another picture over this one.
+    void Draw(const Texture& picture, int x, int y, Color tint = Color::white());
+
+    Color GetPixel(int x, int y) const;
+    std::shared_ptr<Texture> ToTexture(const std::string& name = std::string()) const;
+
+private:
+    // Blends colour c over the pixel with the given coverage (0..1).
+    void Blend(int x, int y, Color c, float coverage);
+    template <class Coverage>
+    void FillShape(Rect box, Coverage coverage, Color c);
+    int width_, height_;
+    std::vector<Color> px_;
+};
+
+}  // namespace engine

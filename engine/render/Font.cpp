@@ -1,0 +1,59 @@
+#include "engine/render/Font.h"
+
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+using Key = std::tuple<std::string, int, int>;
+std::map<Key, TTF_Font*>& Cache() {
+    static std::map<Key, TTF_Font*> cache;
+    // Registered after the map exists, so it runs before the map is destroyed at exit.
+    static const bool closesAtExit = [] { return std::atexit([] { Font::CloseAll(); }) == 0; }();
+    (void)closesAtExit;
+    return cache;
+}
+constexpr size_t kMaxOpen = 96;
+}  // namespace
+
+TTF_Font* Font::Get(const std::string& path, int pixelSize, int outline) {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        static bool reported = false;
+        if (!reported) Log::Error(std::string("Fonts are unavailable: ") + TTF_GetError());
+        reported = true;
+        return nullptr;
+    }
+    pixelSize = std::max(1, pixelSize);
+    outline = std::max(0, outline);
+    Key key{path, pixelSize, outline};
+    auto& cache = Cache();
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    if (cache.size() >= kMaxOpen) CloseAll();  // sizes follow the zoom; keep the set small
+    TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!f) {
+        static std::set<std::string> reported;
+        if (reported.insert(path).second) Log::Error("Font '" + path + "' could not be opened: " + TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    if (outline > 0) TTF_SetFontOutline(f, outline);
+    cache[key] = f;
+    return f;
+}
+
+void Font::CloseAll() {
+    for (auto& [k, f] : Cache())
+        if (f) TTF_CloseFont(f);
+    Cache().clear();
+    if (TTF_WasInit()) TTF_Quit();
+}
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "engine/render/TextMesh.h"
+
+#include <algorithm>
+
+#include "engine/Transform.h"
+#include "engine/render/Font.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMinRaster = 4;
+constexpr int kMaxRaster = 320;
+Vector2 AnchorFraction(TextAnchor a) {
+    // Fraction of the block (from its left, from its bottom) placed at the origin.
+    int i = static_cast<int>(a);
+    float fx = (i % 3) * 0.5f;
+    float fy = 1.0f - (i / 3) * 0.5f;
+    return {fx, fy};
+}
+}  // namespace
+
+TextMesh::TextMesh(const TextMesh& o)
+    : Renderer(o),
+      outlineColor(o.outlineColor),
+      text_(o.text_),
+      characterSize_(o.characterSize_),
+      fontSize_(o.fontSize_),
+      anchor_(o.anchor_),
+      alignment_(o.alignment_),
+      lineSpacing_(o.lineSpacing_),
+      fontPath_(o.fontPath_),
+      outlineWidth_(o.outlineWidth_) {}
+
+void TextMesh::set_text(std::string t) {
+    if (t == text_) return;
+    text_ = std::move(t);
+    layoutValid_ = rasterValid_ = false;
+}
+
+void TextMesh::set_characterSize(float s) {
+    characterSize_ = std::isfinite(s) ? s : characterSize_;
+}
+
+void TextMesh::set_fontSize(int s) {
+    if (s == fontSize_) return;
+    fontSize_ = std::max(0, s);
+    layoutValid_ = rasterValid_ = false;
+}
+
+void TextMesh::set_alignment(TextAlignment a) {
+    if (a == alignment_) return;
+    alignment_ = a;
+    rasterValid_ = false;
+}
+
+void TextMesh::set_lineSpacing(float s) {
+    if (!std::isfinite(s) || s == lineSpacing_) return;
+    lineSpacing_ = s;
+    layoutValid_ = rasterValid_ = false;
+}
+
+void TextMesh::set_fontPath(std::string p) {
+    fontPath_ = std::move(p);
+    layoutValid_ = rasterValid_ = false;
+}
+
+void TextMesh::set_outlineWidth(float w) {
+    w = std::isfinite(w) ? std::max(0.0f, w) : 0.0f;
+    if (w == outlineWidth_) return;
+    outlineWidth_ = w;
+    layoutValid_ = rasterValid_ = false;
+}
+
+int TextMesh::outlinePixels(int rasterSize) const {
+    if (outlineWidth_ <= 0) return 0;
+    return std::max(1, static_cast<int>(std::lround(outlineWidth_ * rasterSize / static_cast<float>(effectiveFontSize()))));
+}
+
+void TextMesh::Relayout() const {
+    if (layoutValid_) return;
+    lines_ = TextRasterizer::SplitLines(text_);
+    const std::string& path = fontPath_.empty() ? std::string(Font::kDefaultPath) : fontPath_;
+    int outline = outlineWidth_ > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth_))) : 0;
+    nominalSize_ = text_.empty() ? Vector2() : TextRasterizer::Measure(path, effectiveFontSize(), outline, lines_, lineSpacing_);
+    layoutValid_ = true;
+}
+
+Rect TextMesh::LocalRect() const {
+    Relayout();
+    float k = characterSize_ * 0.1f;
+    float w = nominalSize_.x * k, h = nominalSize_.y * k;
+    Vector2 f = AnchorFraction(anchor_);
+    return {-f.x * w, -f.y * h, w, h};
+}
+
+Bounds TextMesh::bounds() const {
+    Rect r = LocalRect();
+    Matrix4x4 m = transform()->localToWorldMatrix();
+    Bounds b(m.MultiplyPoint3x4({r.x, r.y, 0}), Vector3::zero());
+    b.Encapsulate(m.MultiplyPoint3x4({r.xMax(), r.y, 0}));
+    b.Encapsulate(m.MultiplyPoint3x4({r.xMax(), r.yMax(), 0}));
+    b.Encapsulate(m.MultiplyPoint3x4({r.x, r.yMax(), 0}));
+    return b;
+}
+
+void TextMesh::Render(RenderContext& ctx) {
+    if (text_.empty() || characterSize_ == 0) return;
+    Relayout();
+    if (nominalSize_.x <= 0) return;
+    Transform* t = transform();
+    Matrix4x4 m = t->localToWorldMatrix();
+    // The glyph size on screen decides the raster size.
+    Vector3 s = t->lossyScale();
+    float objScale = (std::fabs(s.x) + std::fabs(s.y)) * 0.5f;
+    float fontPixelInWorld = std::fabs(characterSize_) * 0.1f * objScale;
+    float distance = ctx.DistanceAlongView(t->position());
+    float screenPerFontPixel = fontPixelInWorld * ctx.PixelsPerUnit(distance);
+    int raster = Mathf::Clamp(static_cast<int>(std::lround(effectiveFontSize() * screenPerFontPixel)), kMinRaster, kMaxRaster);
+    int outline = outlinePixels(raster);
+    if (!rasterValid_ || raster != rasterSize_ || outline != rasterOutline_) {
+        const std::string& path = fontPath_.empty() ? std::string(Font::kDefaultPath) : fontPath_;
+        raster_ = TextRasterizer::Render(path, raster, outline, lines_, alignment_, lineSpacing_);
+        rasterSize_ = raster;
+        rasterOutline_ = outline;
+        rasterValid_ = true;
+    }
+    if (!raster_.fill || raster_.width <= 0) return;
+
+    // The raster covers the block at its own pixel size, anchored like the nominal block.
+    float k = characterSize_ * 0.1f * effectiveFontSize() / static_cast<float>(raster);
+    float w = raster_.width * k, h = raster_.height * k;
+    Vector2 f = AnchorFraction(anchor_);
+    float x0 = -f.x * w, y0 = -f.y * h;
+
+    Color tint = color_;
+    BlendMode blend = BlendMode::Alpha;
+    if (const Material* mat = activeMaterial()) {
+        tint = tint * mat->color;
+        blend = mat->blendMode;
+    }
+    auto quad = [&](Texture* tex, Color c) {
+        if (!tex || c.a <= 0.0f) return;
+        // Corner order as in BaseSprite::Render.
+        RenderVertex v[4] = {{m.MultiplyPoint3x4({x0, y0 + h, 0}), c, {0, 0}},
+                             {m.MultiplyPoint3x4({x0 + w, y0 + h, 0}), c, {1, 0}},
+                             {m.MultiplyPoint3x4({x0 + w, y0, 0}), c, {1, 1}},
+                             {m.MultiplyPoint3x4({x0, y0, 0}), c, {0, 1}}};
+        int idx[6] = {0, 1, 2, 0, 2, 3};
+        ctx.DrawWorld(v, 4, idx, 6, tex, blend, true);
+    };
+    quad(raster_.outline.get(), Color(outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * tint.a));
+    quad(raster_.fill.get(), tint);
+}
+
+}  // namespace engine

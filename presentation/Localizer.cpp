@@ -1,0 +1,5 @@
+#include "presentation/Localizer.h"
+
+#include "framework/Define.h"
+
+void Localizer::OnEnable() { Localize(Define::IsEnglishLanguage()); }
