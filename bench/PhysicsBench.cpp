@@ -150,8 +150,7 @@ struct Bare {
             if (b == sourceSword) sword = copy;
         }
     }
-    void Step(int step, float angleDegrees) {
-        (void)step;
+    void Step(float angleDegrees) {
         sword->SetTransform(b2Vec2(-0.7f, 1.5f), angleDegrees * b2_pi / 180.0f);
         sword->SetAwake(true);
         world.Step(kStep, 8, 3);
@@ -159,8 +158,8 @@ struct Bare {
 };
 
 
+// The sword's is the one kinematic body.
 const b2Body* FindSword(b2World& world) {
-    // The kinematic body is the sword's.
     for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
         if (b->GetType() == b2_kinematicBody) return b;
     return nullptr;
@@ -179,7 +178,7 @@ void BM_DuelStepBareBox2D(benchmark::State& state) {
     Bare bare(PhysicsWorld::Get().box2d(), FindSword(PhysicsWorld::Get().box2d()));
     int step = 100;
     for (auto _ : state) {
-        bare.Step(step, duel.Angle(step));
+        bare.Step(duel.Angle(step));
         ++step;
     }
     Engine::Reset();
@@ -199,7 +198,7 @@ void BM_DuelStepOverheadRatio(benchmark::State& state) {
         auto t0 = Clock::now();
         for (int i = 0; i < kBlock; ++i) duel.Step(step + i);
         auto t1 = Clock::now();
-        for (int i = 0; i < kBlock; ++i) bare.Step(step + i, duel.Angle(step + i));
+        for (int i = 0; i < kBlock; ++i) bare.Step(duel.Angle(step + i));
         auto t2 = Clock::now();
         adapter += std::chrono::duration<double>(t1 - t0).count();
         plain += std::chrono::duration<double>(t2 - t1).count();

@@ -35,12 +35,12 @@ constexpr const char* kFingerSprite = "draw_finger";
 // ---- The stroke engine's scene settings, chosen for drawing with a mouse (or a finger) on the
 // hub's 750 x 1334 screen, where one world unit is one screen pixel.
 //
-// - Strokes follow the pointer with no offset: an offset helps a fingertip hide nothing, but with
-//   a mouse the line must start under the cursor.
+// - Strokes start right under the pointer (no offset): an offset would keep a fingertip from
+//   hiding the line, but with a mouse the line must start under the cursor.
 // - A point is taken every 10 units of movement: smooth at drawing speed, and a full 3000-unit
 //   drawing stays near 300 points, so rebuilding the collider every frame stays cheap.
-// - A 40-unit pen reads as a bold marker and is wide enough for the weapon match (below) to
-//   reach every silhouette with the base ink.
+// - A 48-unit pen reads as a bold marker and is wide enough for the weapon match (below): with
+//   the base ink a player can fill in even the bulkiest silhouette past the tolerance.
 // - Finished strokes are fixed (static bodies, no gravity), so nothing on the hub drifts or is
 //   pushed by the next stroke; they never expire there.
 // - The drawing point passes through everything (no edge following or cutting), so a stroke goes
@@ -52,27 +52,27 @@ constexpr int kStrokeSortingOrder = 10;  // over the hint silhouette
 constexpr int kStrokeCapVertices = 4;
 // The drawing point is pulled by the stiffest spring a 60 Hz step holds, with force to spare
 // for the fastest drag. A little under critical damping it trails a fast mouse (1800 units/s)
-// by about 13 units, a third of the pen's width, and settles without a visible overshoot.
+// by about 13 units, a quarter of the pen's width, and settles without a visible overshoot.
 constexpr float kPointerMaxForce = 1.0e9f;
 constexpr float kPointerDamping = 0.7f;
 
-// ---- The weapon match grid. It lies half a pen width inside the 600 x 900 canvas (560 x 860),
+// ---- The weapon match grid. It lies half a pen width inside the 600 x 900 canvas (552 x 852),
 // so a stroke drawn anywhere on the canvas can cover any sample, the edge ones included. It has
 // 21 columns and 31 rows (rowNum 21, rayNum 651), one sample about every 28 units both ways.
-// That is finer than the 40-unit pen, so any stroke covers the samples under it wherever it
+// That is finer than the 48-unit pen, so any stroke covers the samples under it wherever it
 // lies, and a score is close to the share of the silhouette's area that the ink covers (the
 // two-column default only saw the area's left and right edges, where most weapons have no point
 // at all). Every silhouette holds at least ~30 samples at the hint scale, and one hub opening
-// samples ~80 candidates in well under a frame's worth of point queries each.
+// samples ~100 candidates at most.
 //
-// The silhouettes are shown and sampled at 3/4 of their model size (kHintScale): the tallest
-// weapons then fit the 900-unit area, and the largest ones can still be covered past the 50 %
-// tolerance with the base 3000 units of ink.
+// The silhouettes are shown and sampled at 0.7 of their model size (kHintScale): the tallest
+// weapons then fit the canvas, and the bulkiest (about 200,000 square units there) can still be
+// filled in past the 50 % tolerance with the base 3000 units of ink: 3000 x 48 covers ~144,000.
 constexpr int kRowNum = 21;
 constexpr int kRayNum = kRowNum * 31;
 constexpr int kMatchTolerancePercent = 50;
 constexpr float kDrawAreaDepth = 1.0f;
-// The hint lies behind the strokes (local z -100 under the anchor puts it 25 units behind them).
+// The hint lies behind the strokes: local z -100 at the anchor's scale leaves it 30 units behind.
 constexpr float kWeaponsAnchorZ = 100.0f;
 
 void DefineLayer(int index, const char* name) {

@@ -21,7 +21,7 @@ void DefineDrawingLayers();
 // The tag of the surface on which drawing is allowed (the draw area's box).
 constexpr const char* kDrawAreaTag = "DrawArea";
 // The pen: width of the line and of its collider, world units.
-constexpr float kStrokeWidth = 40.0f;
+constexpr float kStrokeWidth = 48.0f;
 
 // The hub's canvas: centre in its parent's space and size in world units. The weapons fit it
 // at kHintScale.
@@ -29,7 +29,7 @@ struct DrawAreaLayout {
     engine::Vector3 center{0, 0, 0};
     engine::Vector2 size{600, 900};
 };
-constexpr float kHintScale = 0.75f;
+constexpr float kHintScale = 0.7f;
 
 // The stroke template, registered as "DrawingStroke".
 engine::GameObject* StrokeTemplate();

@@ -125,7 +125,7 @@ void CompareWeaponsManager::CheckWeapons() {
         Vector3 local = t->localPosition();
         t->set_localPosition({local.x + offset.x, local.y + offset.y, local.z});
 
-        // TODO(dragon): stop the dragon model's animator once the battle's DragonScript exists.
+        // The dragon's flat model has no animation to stop: its hint stands still as it is.
 
         QueryPoints(WEAPON_TAG, weaponsMatchArray[i]);
 

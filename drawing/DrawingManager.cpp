@@ -27,8 +27,10 @@
 #include "engine/render/Sprite.h"
 #include "framework/DebugManager.h"
 #include "framework/GameManager.h"
+#include "framework/TransformExtension.h"
 #include "modes/MiniGameScene.h"
 #include "presentation/AudioManager.h"
+#include "presentation/ColorPalet.h"
 
 using engine::Input;
 using engine::Vector2;
@@ -257,8 +259,7 @@ void DrawingManager::StartStroke() {
 
     if (cloneParent) {
         clone->transform()->SetParent(cloneParent.get(), true);
-        Vector3 local = clone->transform()->localPosition();
-        clone->transform()->set_localPosition({local.x, local.y, 0.0f});
+        TransformExtension::SetLocalPositionZ(clone->transform(), 0.0f);
     }
 
     pathEdgeCollider = clone->GetComponent<engine::EdgeCollider2D>();
@@ -290,7 +291,7 @@ void DrawingManager::ColourStroke() {
     const bool neon = kind >= static_cast<int>(InkListManager::Type::NEON_0) &&
                       kind <= static_cast<int>(InkListManager::Type::NEON_2);
     // The rainbow and neon looks carry their colour in the material; the line itself stays white.
-    engine::Color key = rainbow || neon ? engine::Color::white() : ink;
+    engine::Color key = rainbow || neon ? ColorPalet::white : ink;
     line->colorGradient.SetKeys({{key, 0.0f}, {key, 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
 
     if (rainbow && inks) {
@@ -443,10 +444,7 @@ void DrawingManager::EndDrawing() {
     AudioManager* audio = Audio();
     if (audio && audio->IsSePlaying(SE::DRAW)) audio->SeStop(SE::DRAW);
     isDrawing = false;
-    if (engine::Transform* pointer = PointerTransform()) {
-        Vector3 local = pointer->localPosition();
-        pointer->set_localPosition({local.x, 0.0f, local.z});
-    }
+    if (engine::Transform* pointer = PointerTransform()) TransformExtension::SetLocalPositionY(pointer, 0.0f);
     FreezeMoving::freeze = false;
 
     const bool started = canDraw;

@@ -1,6 +1,7 @@
 #include "drawing/WeaponMatchMath.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 
 #include "engine/Random.h"
@@ -21,11 +22,18 @@ int WeaponMatchMath::CountTrue(const std::vector<bool>& flags) {
 }
 
 float WeaponMatchMath::Score(const std::vector<bool>& drawing, const std::vector<bool>& weapon) {
-    size_t n = std::min(drawing.size(), weapon.size());
-    int hits = 0;
-    for (size_t j = 0; j < n; ++j)
-        if (drawing[j] && weapon[j]) ++hits;
-    int count = CountTrue(weapon);
+    // One pass over both: this runs for every candidate at every stroke end.
+    const size_t n = std::min(drawing.size(), weapon.size());
+    int hits = 0, count = 0;
+    auto d = drawing.cbegin();
+    auto w = weapon.cbegin();
+    for (size_t j = 0; j < n; ++j, ++d, ++w) {
+        if (!*w) continue;
+        ++count;
+        if (*d) ++hits;
+    }
+    for (auto rest = weapon.cbegin() + static_cast<std::ptrdiff_t>(n); rest != weapon.cend(); ++rest)
+        if (*rest) ++count;
     if (count == 0) return std::numeric_limits<float>::quiet_NaN();
     return static_cast<float>(hits) / static_cast<float>(count) * 100.0f;
 }

@@ -121,8 +121,6 @@ void ContactTracker::Compare(std::map<Key, Pair>& old, std::map<Key, Pair>& now,
         e.key = key;
         e.a = p.a;
         e.b = p.b;
-        e.rawA = p.a;
-        e.rawB = p.b;
         return e;
     };
     auto o = old.begin();
@@ -166,8 +164,6 @@ void ContactTracker::ColliderLeaving(Collider2D* c) {
                 e.key = it->first;
                 e.a = it->second.a;
                 e.b = it->second.b;
-                e.rawA = it->second.a;
-                e.rawB = it->second.b;
                 queue_.push_back(std::move(e));
                 it = pairs->erase(it);
             } else {
@@ -196,22 +192,12 @@ void ContactTracker::Drain() {
     dispatching_ = false;
 }
 
+// Every contact found in the step is reported, even when an earlier callback of the same batch
+// has switched one of its colliders off (its exit follows); only freed colliders are skipped.
 void ContactTracker::Dispatch(const Event& e) {
     Collider2D* a = e.a.get();
     Collider2D* b = e.b.get();
     if (!a || !b) return;
-    bool exit = e.kind == Kind::CollisionExit || e.kind == Kind::TriggerExit;
-    if (!exit) {
-        auto gone = [](const Collider2D* c) {
-            return !c->registered() || c->IsDestroyPending() || c->gameObject()->IsDestroyPending();
-        };
-        if (gone(a) || gone(b)) {
-            // Left during the callbacks before this one: an enter never sent needs no exit.
-            if (e.kind == Kind::CollisionEnter) collisions_.erase(e.key);
-            if (e.kind == Kind::TriggerEnter) triggers_.erase(e.key);
-            return;
-        }
-    }
     Deliver(e, a, b, true);
     // The first side's callbacks may have freed the other (a scene loaded outside a frame).
     a = e.a.get();

@@ -11,8 +11,11 @@
 // trigger exits, enters, stays; within each, pairs in the creation order of their colliders.
 // Each event goes to both sides: the components of the collider's object and, when different,
 // of the object of the body it belongs to (enabled components on active objects not being
-// destroyed). A collider that is disabled, deactivated or destroyed sends the exits of its pairs
-// as it leaves; one enabled over something it already overlaps gets an enter at the next step.
+// destroyed). Everything found in a step is reported, even when an earlier callback of the batch
+// switched a collider off. A collider that is disabled or deactivated sends the exits of its
+// pairs as it leaves (after the batch under way); a destroyed one leaves the overlaps at once
+// and its exits come at the next step or as it is freed, whichever is first. One enabled over
+// something it already overlaps gets an enter at the next step.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -65,8 +68,6 @@ private:
         Kind kind;
         Key key;
         Ref<Collider2D> a, b;
-        Collider2D* rawA = nullptr;
-        Collider2D* rawB = nullptr;
         std::vector<ContactPoint2D> contacts;
         Vector2 relativeVelocity;
     };

@@ -46,7 +46,7 @@ PhysicsWorld::PhysicsWorld() {
     b2BodyDef ground;
     ground_ = world_->CreateBody(&ground);
     // Freed with the engine's hooks at reset: no removal here (the engine may be a new one by then).
-    hook_ = Engine::Get().AddHook(FramePhase::FixedStep, [this] { FixedStep(); });
+    Engine::Get().AddHook(FramePhase::FixedStep, [this] { FixedStep(); });
 }
 
 PhysicsWorld::~PhysicsWorld() {

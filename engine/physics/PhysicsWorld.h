@@ -79,17 +79,15 @@ public:
     static bool FixtureContains(const b2Fixture* f, const b2Vec2& point);
     static Collider2D* ColliderOf(const b2Fixture* f);
 
-    // Box2D leaves sleeping bodies alone when a static or kinematic body is teleported or a
-    // fixture appears on them; the adapter wakes the dynamic bodies around such a change.
+    // Box2D leaves sleeping bodies alone when a static body is teleported onto them or gets a
+    // fixture over them (only an awake body wakes what it touches): this wakes the dynamic
+    // bodies around such a change.
     void WakeAround(const b2Body* body);
     void WakeAround(const std::vector<b2Fixture*>& fixtures);
 
     // Refiltered proxies are only paired at the next step's contact search, which Box2D runs
     // when it knows of new fixtures or moves: this tells it so.
     void AskForNewContacts();
-
-    // Something that decides which body colliders belong to has changed.
-    void MarkStructural() { structural_ = true; }
 
 private:
     friend class Rigidbody2D;
@@ -113,7 +111,6 @@ private:
     bool structural_ = false;
     bool refilter_ = false;
     bool syncing_ = false;
-    int hook_ = 0;
 };
 
 }  // namespace engine

@@ -53,7 +53,8 @@ TEST_F(CompareWeaponsManagerTest, TheDefaultGridPutsSamplesOnTheDrawAreaCorners)
         Vector2 at;
     };
     // The match's area lies half a pen width inside the 600 x 900 canvas.
-    for (const Case& c : {Case{0, {-280, 430}}, Case{1, {280, 430}}, Case{98, {-280, -430}}, Case{99, {280, -430}}}) {
+    const float x = 300 - content::kStrokeWidth * 0.5f, y = 450 - content::kStrokeWidth * 0.5f;
+    for (const Case& c : {Case{0, {-x, y}}, Case{1, {x, y}}, Case{98, {-x, -y}}, Case{99, {x, -y}}}) {
         Vector2 p = match->SamplePosition(c.j);
         EXPECT_NEAR(p.x, c.at.x, 1e-3f) << c.j;
         EXPECT_NEAR(p.y, c.at.y, 1e-3f) << c.j;

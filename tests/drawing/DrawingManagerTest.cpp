@@ -58,6 +58,17 @@ TEST_F(DrawingManagerTest, StrokesAreNamedInOrderAndATapGivesItsNumberBack) {
     EXPECT_EQ(StrokeNames(), (std::vector<std::string>{"Drawing0", "Drawing1", "Drawing2"}));
 }
 
+TEST_F(DrawingManagerTest, ACopyOfTheEngineHasPointListsOfItsOwn) {
+    Drag({{-100, 0}, {100, 0}});
+    engine::GameObject* copy = engine::Instantiate(manager->gameObject());
+    auto* other = copy->GetComponent<DrawingManager>();
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other->newVerticies, manager->newVerticies);
+    EXPECT_EQ(*other->newVerticies, *manager->newVerticies);
+    EXPECT_EQ(other->widthEnd, manager->widthEnd);
+    EXPECT_EQ(other->cloneParent.get(), manager->cloneParent.get());
+}
+
 TEST_F(DrawingManagerTest, FinishedStrokesLieOnTheDrawingLayerAsFixedBodiesThatDoNotDrift) {
     Drag({{-150, -150}, {150, 150}});
     Drag({{-150, 150}, {150, -150}});  // crossing the first one

@@ -73,45 +73,20 @@ protected:
         return world;
     }
 
-    // Chords across the silhouette as a player fills it in: as few as cover it well (a good
-    // margin over the tolerance) within the ink, else the best cover the ink allows.
-    std::vector<Chord> PlanFill(size_t i, float& predicted) const {
+    // Chords across the silhouette as a player fills it in, blind to the sample grid: evenly
+    // spaced, as close as the ink allows (never closer than the pen's width).
+    std::vector<Chord> PlanFill(size_t i) const {
         const std::vector<Vector2> poly = Silhouette(i);
-        const std::vector<bool>& flags = match->weaponsMatchArray[i];
-        const float reach = content::kStrokeWidth * 0.4f;
-        const float enough = match->matchTolerancePercent + 25.0f;
-        std::vector<Chord> best;
-        predicted = -1;
-        for (float spacing = 240; spacing >= content::kStrokeWidth * 0.75f; spacing -= 4) {
-            for (float phase = 0; phase < 1; phase += 0.25f) {
-                std::vector<Chord> plan;
-                float ink = 0;
-                for (float y = kTop - phase * spacing; y >= kBottom; y -= spacing)
-                    for (const Chord& c : ChordsAt(poly, y))
-                        if (ink + c.length() <= kInkBudget) {
-                            plan.push_back(c);
-                            ink += c.length();
-                        }
-                int covered = 0, count = 0;
-                for (int j = 0; j < match->rayNum; ++j) {
-                    if (!flags[static_cast<size_t>(j)]) continue;
-                    ++count;
-                    Vector2 s = match->SamplePosition(j);
-                    for (const Chord& c : plan)
-                        if (std::fabs(s.y - c.a.y) <= reach && s.x >= c.a.x && s.x <= c.b.x) {
-                            ++covered;
-                            break;
-                        }
+        for (float spacing = content::kStrokeWidth * 0.9f;; spacing += 1) {
+            std::vector<Chord> plan;
+            float ink = 0;
+            for (float y = kTop - spacing * 0.5f; y >= kBottom; y -= spacing)
+                for (const Chord& c : ChordsAt(poly, y)) {
+                    plan.push_back(c);
+                    ink += c.length();
                 }
-                float score = count ? 100.0f * covered / count : 0;
-                if (score > predicted) {
-                    predicted = score;
-                    best = plan;
-                }
-            }
-            if (predicted >= enough) break;
+            if (ink <= kInkBudget) return plan;
         }
-        return best;
     }
 
     void DrawChord(const Chord& c) {
@@ -138,14 +113,13 @@ TEST_F(WeaponTraceTest, FillingInAnyWeaponsHintReachesTheTolerance) {
     std::string failures;
     for (size_t i = 0; i < match->availableWeaponsNo.size(); ++i) {
         ClearDrawing();
-        float predicted = 0;
-        std::vector<Chord> plan = PlanFill(i, predicted);
+        const std::vector<Chord> plan = PlanFill(i);
         for (const Chord& c : plan) DrawChord(c);
         const float score = match->LastScores().empty() ? 0 : match->LastScores()[i];
         EXPECT_LE(manager->lineLength, 3000.0f + content::kStrokeWidth);
         if (!(score >= match->matchTolerancePercent))
-            failures += match->weapons[i]->gameObject()->name() + " scored " + std::to_string(score) + " (planned " +
-                        std::to_string(predicted) + ", ink " + std::to_string(manager->lineLength) + ")\n";
+            failures += match->weapons[i]->gameObject()->name() + " scored " + std::to_string(score) + " with " +
+                        std::to_string(plan.size()) + " strokes, ink " + std::to_string(manager->lineLength) + "\n";
     }
     EXPECT_TRUE(failures.empty()) << failures;
 }

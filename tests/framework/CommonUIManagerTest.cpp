@@ -2,6 +2,7 @@
 
 #include "content/GameScene.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/Vibrator.h"
@@ -32,6 +33,7 @@ protected:
         GameSaveData::SetVibe(true, true);
         hud->SetPointText(80);
     }
+    void TearDown() override { Log::SetEnabled(true); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Engine::Get().Step();
     }

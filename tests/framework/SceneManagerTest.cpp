@@ -70,7 +70,7 @@ protected:
     SceneManager* sm = nullptr;
 };
 
-TEST_F(SceneManagerTest, StartUpSwapsOnTheFadesFirstUpdateAndEndsTheFadeAFifthOfASecondLater) {
+TEST_F(SceneManagerTest, StartUpSwapsOnTheFadesFirstUpdateAndEndsTheFadeShortlyAfter) {
     ASSERT_NE(sm, nullptr);
     Frames(1);
     // Between the request and the swap: paused, the fade's callback on top.

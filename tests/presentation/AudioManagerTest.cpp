@@ -147,3 +147,79 @@ TEST_F(AudioManagerTest, PlayListEntryFiresOnceWhenItsWaitRunsOut) {
 }
 
 }  // namespace
+
+namespace {
+
+class AudioChannelsTest : public AudioManagerTest {
+protected:
+    AudioManager* MakeWithMusic() {
+        SynthSound tune;
+        tune.tones = {Synth::Blip(Wave::Triangle, 330, 2.0f, 0.2f)};
+        Synth::Register("bgm_main", tune);
+        Synth::Register("bgm_menu", tune);
+        Synth::Register("Girl/homerun", tune);
+        GameObject* go = GameObject::Create("AudioManager");
+        go->SetActive(false);
+        auto* a = go->AddComponent<AudioManager>();
+        a->arrayBgmName = {"bgm_main", "bgm_menu"};
+        a->arrayVoiceGirlName = {"x", "x", "x", "x", "x", "homerun"};
+        go->SetActive(true);
+        return a;
+    }
+};
+
+TEST_F(AudioChannelsTest, ANewTrackWaitsForSilenceAndTheDefaultStopFadesOut) {
+    using B = AudioManager::BGM_INDEX;
+    AudioManager* a = MakeWithMusic();
+    a->BgmPlay(B::MAIN_GAME, true);
+    Frames(20);
+    ASSERT_TRUE(a->IsBgmPlaying(B::MAIN_GAME));
+    EXPECT_NEAR(a->BgmSource(B::MAIN_GAME)->volume(), 1, 1e-4);  // faded in over 0.25 s
+    a->BgmPlay(B::MENU, true);
+    Frames(60);
+    EXPECT_EQ(a->BgmSource(B::MENU), nullptr);  // still waiting
+    a->BgmStop();
+    Frames(15);
+    EXPECT_NEAR(a->BgmSource(B::MAIN_GAME)->volume(), 0.5f, 0.05f);
+    Frames(20);
+    EXPECT_FALSE(a->IsBgmPlaying(B::MAIN_GAME));
+    Frames(2);
+    ASSERT_NE(a->BgmSource(B::MENU), nullptr);
+    EXPECT_TRUE(a->IsBgmPlaying(B::MENU));
+}
+
+TEST_F(AudioChannelsTest, AWholeChannelFadeNeverRaisesAQuieterSource) {
+    using B = AudioManager::BGM_INDEX;
+    AudioManager* a = MakeWithMusic();
+    a->BgmPlay(B::MAIN_GAME, true, 0, 0.3f);
+    Frames(20);
+    ASSERT_NEAR(a->BgmSource(B::MAIN_GAME)->volume(), 0.3f, 1e-4);
+    a->BgmStop(B::MAX_NUM, true);
+    Frames(12);  // the fade value is still above 0.3
+    EXPECT_NEAR(a->BgmSource(B::MAIN_GAME)->volume(), 0.3f, 1e-4);
+    Frames(12);
+    EXPECT_LT(a->BgmSource(B::MAIN_GAME)->volume(), 0.3f);
+    a->BgmVolumeChange(0.85f);
+    EXPECT_NEAR(a->BgmSource(B::MAIN_GAME)->volume(), 0.85f, 1e-4);
+}
+
+TEST_F(AudioChannelsTest, VoicesRestartTheirSourceAndRestartIgnoresOtherKinds) {
+    using V = AudioManager::VOICE_GIRL_INDEX;
+    AudioManager* a = MakeWithMusic();
+    a->VoicePlay(V::HOMERUN, false, 0, 1, 1, 0, true);
+    Frames(5);
+    ASSERT_NE(a->VoiceGirlSource(V::HOMERUN), nullptr);
+    float climbing = a->VoiceGirlSource(V::HOMERUN)->volume();
+    EXPECT_GT(climbing, 0);
+    EXPECT_LT(climbing, 1);
+    Frames(20);
+    a->VoicePlay(V::HOMERUN, false, 0, 1, 1, 0, true);
+    Frames(2);
+    EXPECT_LT(a->VoiceGirlSource(V::HOMERUN)->volume(), climbing + 0.1f);  // climbs from 0 again
+    int children = a->transform()->childCount();
+    a->RestartPlayVoice(AudioManager::AUDIO_TYPE::SE);
+    Frames(2);
+    EXPECT_EQ(a->transform()->childCount(), children);
+}
+
+}  // namespace

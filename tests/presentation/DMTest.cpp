@@ -56,6 +56,7 @@ protected:
         dm = DM::Instance();
         sm = SceneManager::Instance();
     }
+    void TearDown() override { Log::SetEnabled(true); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Engine::Get().Step();
     }

@@ -129,9 +129,9 @@ TEST_F(KestrovaTest, TestTypeComesFromTheRemoteSettingWhenTheServiceIsReady) {
 
 TEST_F(KestrovaTest, ASecondWrapperRemovesItselfAndEventsReachTheServices) {
     Kestrova* k = Make();
-    Kestrova* again = Make();
+    Ref<Kestrova> again(Make());
     Frames(2);
-    EXPECT_TRUE(again->IsDestroyPending() || !again->gameObject());
+    EXPECT_FALSE(again);
     EXPECT_EQ(Kestrova::Instance(), k);
     k->SkinOpenEvent(true);
     k->SkinOpenEvent(false);

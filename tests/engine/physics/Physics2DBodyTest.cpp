@@ -2,8 +2,11 @@
 // bodies shared by child colliders, the target joint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
+#include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/TargetJoint2D.h"
@@ -183,6 +186,11 @@ TEST_F(Physics2DBodyTest, ChildCollidersBelongToTheNearestBodyAbove) {
     Steps(30);
     EXPECT_LT(hand->transform()->position().y, -100);  // falls with the fighter
     EXPECT_NEAR(hand->transform()->localPosition().x, 50, 1e-3);
+    // Moved against its body (an animated hand), the collider is rebuilt where it now is.
+    hand->transform()->set_localPosition({-50, 0});
+    Vector2 moved = hand->transform()->position();
+    EXPECT_EQ(Physics2D::OverlapPoint(moved), c);
+    EXPECT_FLOAT_EQ(rb->mass(), 1);
 
     // Without the body the collider stays where it is, as a static collider of its own.
     Destroy(rb);
@@ -231,6 +239,41 @@ TEST_F(Physics2DBodyTest, ScaleChangeRebuildsTheShape) {
     parent->transform()->set_localScale({0.5f, 0.5f, 1});
     EXPECT_EQ(Physics2D::OverlapPoint({3, 0}), nullptr);
     EXPECT_EQ(Physics2D::OverlapPoint({2, 0}), go->GetComponent<Collider2D>());
+}
+
+TEST_F(Physics2DBodyTest, SharedMaterialSetsBounceAndFriction) {
+    auto bouncy = std::make_shared<PhysicsMaterial2D>(0.4f, 1.0f);
+    auto ice = std::make_shared<PhysicsMaterial2D>(0.0f, 0.0f);
+    auto rubber = std::make_shared<PhysicsMaterial2D>(1.0f, 0.0f);
+    GameObject* floor = Floor();
+    floor->GetComponent<Collider2D>()->set_sharedMaterial(ice);
+
+    GameObject* ball = Ball("Ball", {0, 200}, 10);
+    ball->GetComponent<Collider2D>()->set_sharedMaterial(bouncy);  // the larger bounce wins
+    float highest = 0;
+    for (int i = 0; i < 90; ++i) {
+        Steps(1);
+        if (i > 40) highest = std::max(highest, ball->transform()->position().y);
+    }
+    EXPECT_GT(highest, 150);  // back up most of the way
+    Destroy(ball);
+
+    // Friction mixes as the root of the product: ice lets a crate slide, rubber on rubber stops it.
+    struct Case {
+        std::shared_ptr<PhysicsMaterial2D> material;
+        bool slides;
+    };
+    for (const Case& c : {Case{ice, true}, Case{rubber, false}}) {
+        floor->GetComponent<Collider2D>()->set_sharedMaterial(c.material);
+        GameObject* crate = Box("Crate", {0, 32}, {40, 40}, RigidbodyType2D::Dynamic);
+        crate->GetComponent<Collider2D>()->set_sharedMaterial(c.material);
+        Steps(10);
+        crate->GetComponent<Rigidbody2D>()->set_velocity({300, 0});
+        Steps(60);
+        EXPECT_EQ(crate->transform()->position().x > 250, c.slides);
+        Destroy(crate);
+        Steps(1);
+    }
 }
 
 class Puller : public Component {

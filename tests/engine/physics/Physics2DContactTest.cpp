@@ -208,3 +208,40 @@ TEST_F(Physics2DLayerTest, BadLayersAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hit rule's pattern: the first counted contact switches the blade's colliders off.
+class SwitchOffOnHit : public physics_test::ContactLog {
+    ENGINE_COMPONENT(SwitchOffOnHit)
+public:
+    void OnTriggerEnter2D(Collider2D* other) override {
+        ContactLog::OnTriggerEnter2D(other);
+        if (Collider2D* blade = blade_.get()) blade->set_enabled(false);
+    }
+    Ref<Collider2D> blade_;
+};
+
+TEST_F(Physics2DContactTest, ContactsOfOneStepAllArriveWhenACallbackSwitchesAColliderOff) {
+    Physics2D::set_gravity({0, 0});
+    GameObject* fighter = GameObject::Create("Fighter");
+    fighter->AddComponent<Rigidbody2D>();
+    auto* receiver = fighter->AddComponent<SwitchOffOnHit>();
+    for (const char* part : {"Head", "Chest"}) {
+        auto* c = GameObject::Create(part, fighter->transform())->AddComponent<BoxCollider2D>();
+        c->set_size({30, 30});
+        c->set_isTrigger(true);
+    }
+    GameObject* blade = Box("Blade", {300, 0}, {10, 10}, RigidbodyType2D::Kinematic);
+    receiver->blade_ = blade->GetComponent<Collider2D>();
+    Steps(1);
+    blade->transform()->set_position({0, 0});  // swings into head and chest at once
+    Steps(1);
+    // Both parts were touched in that step: both calls come, then both exits.
+    EXPECT_EQ(receiver->events, (std::vector<std::string>{"TriggerEnter:Blade", "TriggerEnter:Blade", "TriggerExit:Blade",
+                                                           "TriggerExit:Blade"}));
+    Steps(2);
+    EXPECT_EQ(receiver->events.size(), 4u);
+}
+
+}  // namespace

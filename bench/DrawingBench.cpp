@@ -1,0 +1,142 @@
+// The drawing side's two costs a player waits for: the end of a stroke on a full canvas (the
+// weapon match samples the drawing, scores every candidate and saves the choice), and the
+// match's set-up on every hub opening (every candidate placed and sampled).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "content/Catalogues.h"
+#include "content/DrawingContent.h"
+#include "drawing/CompareWeaponsManager.h"
+#include "drawing/DrawingManager.h"
+#include "drawing/WeaponListManager.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "engine/render/Camera.h"
+#include "framework/GameManager.h"
+#include "framework/GameSaveData.h"
+#include "presentation/AudioManager.h"
+
+using engine::Vector2;
+
+namespace {
+
+// The hub's drawing side at a level past the last pack, with every pack owned: about 80
+// candidates. One world unit is one screen pixel, the world origin at the screen's centre.
+struct Hub {
+    DrawingManager* manager = nullptr;
+    CompareWeaponsManager* match = nullptr;
+    engine::Transform* anchor = nullptr;
+    std::string prefsPath;
+
+    explicit Hub(bool savedToFile) {
+        engine::Log::SetEnabled(false);
+        engine::Engine::Reset();
+        engine::Resources::Clear();
+        if (savedToFile) {
+            prefsPath = "prefs.db.drawing-bench";
+            std::remove(prefsPath.c_str());
+            engine::PlayerPrefs::Open(prefsPath);
+        } else {
+            engine::PlayerPrefs::UseMemory();
+        }
+        engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+        cam->set_tag("MainCamera");
+        cam->AddComponent<engine::Camera>()->nativeResolutionHeight = static_cast<float>(engine::Screen::height());
+        cam->transform()->set_position({0, 0, -500});
+        engine::GameObject* hub = engine::GameObject::Create("Hub");
+        anchor = engine::GameObject::Create("DrawAnchor", hub->transform())->transform();
+        manager = content::BuildDrawingManager(hub->transform(), anchor);
+        match = content::BuildCompareWeaponsManager(hub->transform());
+        content::BuildCatalogues(nullptr);
+        engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+        auto* game = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        Step();
+        game->SetState(GameManager::StateType::DRAW);
+
+        GameSaveData::SetDebugHighLevel(141);
+        WeaponListManager* list = WeaponListManager::Instance();
+        for (int p = 0; p < list->GetOpenWeaponPackNum(); ++p) GameSaveData::SetUnlockWeaponsPuck(p, false);
+        match->Init();
+        Step();
+    }
+    ~Hub() {
+        engine::Engine::Reset();
+        engine::PlayerPrefs::UseMemory();
+        if (!prefsPath.empty()) std::remove(prefsPath.c_str());
+        engine::Log::SetEnabled(true);
+    }
+
+    static void Step() { engine::Engine::Get().Step(); }
+    static Vector2 Screen(Vector2 world) {
+        return {world.x + engine::Screen::width() * 0.5f, world.y + engine::Screen::height() * 0.5f};
+    }
+    // A horizontal stroke, ended (or left held) by the caller.
+    void StrokeAt(float y, float x0, float x1) {
+        engine::Input::FingerDown(0, Screen({x0, y}));
+        Step();
+        for (float x = x0 + 20; x <= x1; x += 20) {
+            engine::Input::FingerMove(0, Screen({x, y}));
+            Step();
+        }
+    }
+    void Lift(float y, float x) {
+        engine::Input::FingerUp(0, Screen({x, y}));
+        Step();
+    }
+};
+
+// The frame in which the finger lifts off the last stroke of a drawing that has used up its
+// 3000 units of ink: the stroke's outline and body, the 651 point queries over the drawing,
+// ~80 candidate scores and the saved choice (one preference-store transaction).
+void BM_StrokeEndOnAFullCanvas(benchmark::State& state) {
+    Hub hub(true);
+    hub.manager->lenghLimit = 0;
+    // Rows across the canvas until 2800 units are drawn; the timed stroke adds the last 200.
+    for (float y = 420; hub.manager->lineLength < 2780 && y > -420; y -= 60) {
+        const float length = std::min(560.0f, 2800.0f - hub.manager->lineLength);
+        hub.StrokeAt(y, -280, -280 + length);
+        hub.Lift(y, -280 + length);
+    }
+    const float drawn = hub.manager->lineLength;
+    for (auto _ : state) {
+        state.PauseTiming();
+        hub.StrokeAt(-30, -100, 100);
+        state.ResumeTiming();
+        hub.Lift(-30, 100);
+        state.PauseTiming();
+        // Back to the same full canvas for the next round.
+        engine::Transform* last = hub.anchor->GetChild(hub.anchor->childCount() - 1);
+        engine::Destroy(last->gameObject());
+        hub.manager->lineLength = drawn;
+        Hub::Step();
+        state.ResumeTiming();
+    }
+    state.counters["candidates"] = static_cast<double>(hub.match->availableWeaponsNo.size());
+    state.counters["ink"] = hub.manager->lineLength + 200;
+}
+BENCHMARK(BM_StrokeEndOnAFullCanvas)->Unit(benchmark::kMillisecond);
+
+// The match's set-up of one hub opening with every pack unlocked: each candidate instantiated,
+// placed, sampled over the 651 points and turned into a hint silhouette.
+void BM_MatchSetUpWithAllPacks(benchmark::State& state) {
+    Hub hub(false);
+    for (auto _ : state) {
+        hub.match->Init();
+        state.PauseTiming();
+        Hub::Step();  // the previous opening's models go at the end of the frame
+        state.ResumeTiming();
+    }
+    state.counters["candidates"] = static_cast<double>(hub.match->availableWeaponsNo.size());
+}
+BENCHMARK(BM_MatchSetUpWithAllPacks)->Unit(benchmark::kMillisecond);
+
+}  // namespace

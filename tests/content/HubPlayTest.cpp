@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "battle/MainScene.h"
+#include "battle/WeaponScript.h"
+#include "battle/weapons/SwordScript.h"
+#include "content/GameContent.h"
+#include "drawing/CompareWeaponsManager.h"
+#include "drawing/DrawScene.h"
+#include "drawing/DrawingManager.h"
+#include "engine/AdMediation.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/ScriptedInput.h"
+#include "engine/render/BaseSprite.h"
+#include "engine/render/TextMesh.h"
+#include "framework/GameManager.h"
+#include "framework/GameSaveData.h"
+
+using State = GameManager::StateType;
+
+namespace {
+
+// The game scene as the program opens it, driven by the same script that --input reads.
+class HubPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEnabled(false);
+        engine::Engine::Reset();
+        engine::Resources::Clear();
+        engine::PlayerPrefs::UseMemory();
+        engine::Random::InitState(5);
+        engine::AdMediation::SetMode(engine::AdMediation::Mode::Ready);
+        DrawingManager::cloneNumber = 0;
+        GameSaveData::AddHavePoint(500, true);
+        const auto script = std::filesystem::path(__FILE__).parent_path() / "hub_play.input";
+        auto input = engine::ScriptedInput::FromFile(script.string());
+        ASSERT_TRUE(input.has_value()) << script;
+        engine::Input::SetScript(std::make_shared<engine::ScriptedInput>(std::move(*input)));
+        content::RegisterGameContent();
+        ASSERT_TRUE(engine::Engine::Get().LoadScene(content::FirstScene()));
+    }
+    void TearDown() override {
+        engine::Input::SetScript(nullptr);
+        engine::Engine::Reset();
+        engine::Log::SetEnabled(true);
+    }
+    // Runs until the frame count reaches `frame`.
+    static void RunTo(uint64_t frame) {
+        while (engine::Time::frameCount() < frame) engine::Engine::Get().Step();
+    }
+    static int Strokes(const DrawScene* hub) {
+        int n = 0;
+        for (engine::Transform* t : hub->drawAnchor->children())
+            if (!t->gameObject()->IsDestroyPending() && t->gameObject()->CompareTag("Drawing")) ++n;
+        return n;
+    }
+};
+
+TEST_F(HubPlay, TheScriptedPlayDrawsBuysAndFightsWithTheDrawnSword) {
+    RunTo(150);
+    GameManager* game = GameManager::Instance();
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->CurrentState(), State::DRAW);
+    DrawScene* hub = DrawScene::Instance();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->rootObj->activeSelf());
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(GameSaveData::SELECT_WEAPON_NO));
+
+    // The sword is drawn and a weapon is chosen for it and saved.
+    RunTo(250);
+    EXPECT_EQ(Strokes(hub), 2);
+    EXPECT_TRUE(hub->fightButton->gameObject()->activeSelf());
+    ASSERT_TRUE(engine::PlayerPrefs::HasKey(GameSaveData::SELECT_WEAPON_NO));
+    CompareWeaponsManager* match = CompareWeaponsManager::Instance();
+    ASSERT_NE(match, nullptr);
+    const auto& candidates = match->availableWeaponsNo;
+    EXPECT_NE(std::find(candidates.begin(), candidates.end(), GameSaveData::GetSelectWeaponNo()), candidates.end());
+
+    // Cleared, then one INK upgrade bought with coins.
+    RunTo(290);
+    EXPECT_EQ(Strokes(hub), 0);
+    RunTo(340);
+    EXPECT_EQ(GameSaveData::GetHavePoint(), 400);
+    EXPECT_EQ(GameSaveData::GetUpgradeNum(GameSaveData::UpgradeType::INK), 1);
+    EXPECT_FLOAT_EQ(hub->drawingManager->lenghLimit, 3050.0f);
+    EXPECT_EQ(hub->upgradePointText[0]->text(), "200");
+
+    // Drawn again and off to the fight, holding the drawing as the sword.
+    RunTo(460);
+    EXPECT_EQ(Strokes(hub), 2);
+    RunTo(490);
+    EXPECT_EQ(game->CurrentState(), State::START);
+    MainScene* battle = MainScene::Instance();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_TRUE(battle->rootObj->activeSelf());
+    EXPECT_FALSE(hub->rootObj->activeSelf());
+    ASSERT_TRUE(battle->playerSword);
+    int swordStrokes = 0;
+    for (engine::Transform* t : battle->playerSword->transform()->children())
+        if (t->gameObject()->CompareTag("Drawing")) ++swordStrokes;
+    EXPECT_EQ(swordStrokes, 2);
+    EXPECT_TRUE(battle->playerWeapon);
+    EXPECT_GE(GameSaveData::selectSkyNo, 0);
+    EXPECT_EQ(GameSaveData::selectStageNo, 0);
+}
+
+}  // namespace
