@@ -61,9 +61,12 @@ public:
         }
         t_ += 1.0f;
         engine::Input::FingerMove(0, At(t_));
+        const float before = m->lineLength;
         Engine::Get().Step();
+        ink += m->lineLength - before;
     }
     DrawScene* hub = nullptr;
+    double ink = 0;  // units drawn while timed
 
 private:
     static void Frames(int n) {
@@ -73,9 +76,10 @@ private:
         engine::Input::FingerDown(0, At(t_));
         Frames(1);
     }
-    // About 16 units a frame: more than the engine's point spacing, so each frame adds a point.
+    // About 16 units a frame, more than the engine's point spacing, so each frame adds a point;
+    // clear of the buttons that stand over the canvas, which would end the stroke.
     static Vector2 At(float t) {
-        const Vector2 world{220.0f * std::sin(t * 0.07f), 300.0f - std::fmod(t * 6.0f, 700.0f)};
+        const Vector2 world{150.0f * std::sin(t * 0.1f), 300.0f - std::fmod(t * 6.0f, 700.0f)};
         return {world.x + engine::Screen::width() * 0.5f, world.y + engine::Screen::height() * 0.5f};
     }
     float t_ = 0;
@@ -84,13 +88,14 @@ private:
 void BM_HubFrameWhileDrawing(benchmark::State& state) {
     Hub hub;
     for (auto _ : state) hub.DrawFrame(state);
+    state.counters["ink/frame"] = hub.ink / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_HubFrameWhileDrawing)->Unit(benchmark::kMicrosecond);
 
 void BM_HubFrameWhileDrawingRendered(benchmark::State& state) {
-    engine::Graphics& g = engine::Graphics::Open(750, 1334);
     {
         Hub hub;
+        engine::Graphics& g = engine::Graphics::Open(750, 1334);
         engine::RenderWorld& world = engine::RenderWorld::Get();
         for (auto _ : state) {
             hub.DrawFrame(state);

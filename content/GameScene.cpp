@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "battle/MainScene.h"
+#include "content/Catalogues.h"
+#include "content/HubContent.h"
 #include "battle/support/GlobalCameraManager.h"
 #include "content/SoundEffects.h"
 #include "content/TitlePlayBinding.h"
@@ -173,17 +175,10 @@ void RegisterMainGameTemplate() {
     t->AddComponent<Scene_MainGame>();
 
     GameObject* hub = Make("DrawScene", t->transform());
-    auto* draw = hub->AddComponent<DrawScene>();
-    BuildScreen(hub->transform(), "Draw", draw->rootObj, [](Transform* r) {
-        AddSprite(Make("Backdrop", r), "title_sky", kOrderBackdrop, {10, 10, 1});
-        GameObject* paper = Make("Paper", r, {0, -60, 0});
-        AddSliced(paper, "dialog_panel", {660, 900}, 34, kOrderScreen);
-        AddText(Make("Hint", r, {0, 470, 0}), "Draw your sword!", 64, Color::white(), 6, kOrderScreen + 2);
-    });
+    BuildHub(hub->AddComponent<DrawScene>());
 
     GameObject* battle = Make("MainScene", t->transform());
-    auto* main = battle->AddComponent<MainScene>();
-    BuildScreen(battle->transform(), "Battle", main->rootObj, nullptr);
+    BuildBattleScreen(battle->AddComponent<MainScene>());
 
     GameObject* mini = Make("MiniGameScene", t->transform());
     auto* miniGame = mini->AddComponent<MiniGameScene>();
@@ -413,6 +408,7 @@ void BuildGameScene() {
     GameObject* titleGo = MakeRoot("TitleScene", roots);
     BuildTitle(titleGo->AddComponent<TitleScene>());
 
+    BuildCatalogues(MakeRoot("Catalogues", roots));
     MakeRoot("GameManager", roots)->AddComponent<GameManager>();
     MakeRoot("AdManager", roots)->AddComponent<AdManager>();
     MakeRoot("Kestrova", roots)->AddComponent<Kestrova>();

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "battle/MainScene.h"
-#include "battle/WeaponScript.h"
 #include "battle/scene/StageListManager.h"
 #include "content/BattlePreview.h"
 #include "content/Catalogues.h"
@@ -15,7 +14,6 @@
 #include "content/HubArt.h"
 #include "content/HubButtonBinding.h"
 #include "content/UiArt.h"
-#include "drawing/CompareWeaponsManager.h"
 #include "drawing/DrawScene.h"
 #include "drawing/DrawingManager.h"
 #include "drawing/ExclamationMarkScript.h"
@@ -226,6 +224,8 @@ void BuildInkGauge(DrawScene* hub, Transform* root) {
 }
 
 void BuildCanvas(DrawScene* hub, Transform* root) {
+    GameObject* shadow = Make("PaperShadow", root, kCanvasCentre + Vector3{6, -12, 3});
+    AddSliced(shadow, "hub_cover", {kCanvasW + 16, kCanvasH + 16}, 34, kOrderPaper - 1);
     GameObject* paper = Make("Paper", root, kCanvasCentre + Vector3{0, 0, 2});
     AddSliced(paper, "hub_paper", {kCanvasW + 16, kCanvasH + 16}, 40, kOrderPaper);
 
@@ -412,6 +412,11 @@ void BuildHub(DrawScene* hub) {
     BuildUpgrades(hub, root);
     BuildFightButton(hub, root);
     if (DebugManager::IsDeveloperBuild()) BuildDeveloperButtons(hub, root);
+    // A recorded video shows the canvas, the hint and the drawing, not the buttons around them.
+    for (const char* name : {"DeleteButton", "RefreshButton", TutorialWeaponChange::CHANGE_WEAPON_BUTTON_NAME, "StageStrip",
+                             "StageThumbnail", "NextStageThumbnail", "InkGaugeRoot", "Palette", "ShopButton",
+                             "SwordShopButton", "DeveloperButtons"})
+        if (Transform* t = root->Find(name)) hub->hideRecordObj.push_back(t->gameObject());
 }
 
 void BuildBattleScreen(MainScene* battle) {
@@ -442,28 +447,6 @@ void BuildBattleScreen(MainScene* battle) {
     // The hub beside it in the same template owns the stroke engine.
     if (Transform* screens = holder->transform()->parent())
         if (auto* hub = screens->gameObject()->GetComponentInChildren<DrawScene>(true)) battle->drawingManager = hub->drawingManager;
-}
-
-void BuildGameSceneWithHub() {
-    BuildGameScene();
-    if (!FindFirstActive<WeaponListManager>()) BuildCatalogues(GameObject::Create("Catalogues"));
-    GameObject* screens = Resources::Load("Scene_MainGame");
-    if (!screens) return;
-    if (Transform* t = screens->transform()->Find("DrawScene"))
-        if (auto* hub = t->gameObject()->GetComponent<DrawScene>(); hub && !hub->drawingManager) {
-            // The assembly's placeholder screen leaves; its pieces stay out of every scene.
-            if (hub->rootObj) {
-                std::vector<Transform*> placeholders = hub->rootObj->transform()->children();
-                for (Transform* p : placeholders) p->SetParent(nullptr, false);
-            }
-            BuildHub(hub);
-        }
-    if (Transform* t = screens->transform()->Find("MainScene"))
-        if (auto* battle = t->gameObject()->GetComponent<MainScene>(); battle && !battle->swordAnchor) BuildBattleScreen(battle);
-}
-
-void InstallHubScreens() {
-    Engine::Get().RegisterScene(kGameScene, [] { BuildGameSceneWithHub(); });
 }
 
 }  // namespace content

@@ -14,11 +14,4 @@ void BuildHub(DrawScene* hub);
 // and the stage catalogue.
 void BuildBattleScreen(MainScene* battle);
 
-// The game scene with the hub in place: the scene as the scene assembly builds it, then the hub
-// and battle screens in its screens template and the catalogues in the scene.
-void BuildGameSceneWithHub();
-// Registers BuildGameSceneWithHub as the game scene's builder. The scene assembly can call
-// BuildHub and BuildBattleScreen itself instead; this then finds them filled and adds nothing.
-void InstallHubScreens();
-
 }  // namespace content

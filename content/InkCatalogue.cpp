@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "battle/NeonTrailEnd.h"
 #include "content/Catalogues.h"
 #include "content/FlatParts.h"
 #include "content/ShapeKit.h"
@@ -156,6 +157,7 @@ engine::GameObject* NeonTrailEndTemplate(const std::shared_ptr<engine::Material>
         engine::MeshRenderer* dot = AddFlatPart(t, end, ShapeKit::Oval({0, 0}, 12, 12, 16), Color::white());
         dot->set_sharedMaterial(neon);
     }
+    t->AddComponent<NeonTrailEnd>();
     return t;
 }
 

@@ -8,14 +8,14 @@
 #include "content/FistArt.h"
 #include "content/RangedArt.h"
 #include "content/SilhouetteTracer.h"
-#include "content/SpecialArt.h"
+#include "content/GadgetArt.h"
 #include "engine/Log.h"
 
 using namespace BladeArt;
 using namespace BluntArt;
 using namespace FistArt;
 using namespace RangedArt;
-using namespace SpecialArt;
+using namespace GadgetArt;
 using namespace Paint;
 
 namespace {

@@ -86,7 +86,8 @@ void DrawScene::Awake() {
     nextUpgradePoint.assign(UPGRADE_NUM, 0);
     if (backGroundSprite) {
         float s = BACKDROP_BASE_SCALE;
-        if (GlobalCameraManager* fit = GlobalCameraManager::Instance())
+        // A camera not set up yet has no native height; the standard one serves then.
+        if (GlobalCameraManager* fit = GlobalCameraManager::Instance(); fit && fit->GetNativeHeight() > 0)
             s = BACKDROP_BASE_SCALE + (fit->GetNativeHeight() - fit->GetHeight()) * BACKDROP_SCALE_PER_UNIT;
         backGroundSprite->transform()->set_localScale({s, s, 1});
     }
@@ -120,8 +121,12 @@ void DrawScene::Show() {
         ShowGuide();
     }
 
+    // A show over a shown hub would start a second shake beside the running one.
     for (const auto& mark : upgradeExclamationMark)
-        if (mark) mark->PlayShake();
+        if (mark) {
+            mark->StopShake();
+            mark->PlayShake();
+        }
 
     SetParentActive(searchingText.get(), false);
     isChangeHintWeapon = true;
@@ -168,7 +173,8 @@ void DrawScene::Update() {
 }
 
 void DrawScene::UpdateInkGauge() {
-    const float a = UpgradeRules::GaugeWidth(UpgradeCount(static_cast<int>(UpgradeType::INK)));
+    // Every frame: the rules read a damaged count as 0 without a log line each time.
+    const float a = UpgradeRules::GaugeWidth(GameSaveData::GetUpgradeNum(UpgradeType::INK));
     if (inkGauge) {
         inkGauge->dimensions.x = a;
         if (Transform* parent = inkGauge->transform()->parent()) {

@@ -1,6 +1,7 @@
 #pragma once
 // The answer of a 2D ray or point query. Reads false when nothing was hit.
 #include "engine/Math.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/HitRef.h"
 
 namespace engine {

@@ -11,11 +11,13 @@
 #include "drawing/CompareWeaponsManager.h"
 #include "drawing/DrawScene.h"
 #include "drawing/DrawingManager.h"
+#include "drawing/TutorialWeaponChange.h"
 #include "engine/AdMediation.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/PublisherService.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/ScriptedInput.h"
@@ -23,6 +25,7 @@
 #include "engine/render/TextMesh.h"
 #include "framework/GameManager.h"
 #include "framework/GameSaveData.h"
+#include "services/Kestrova.h"
 
 using State = GameManager::StateType;
 
@@ -110,6 +113,22 @@ TEST_F(HubPlay, TheScriptedPlayDrawsBuysAndFightsWithTheDrawnSword) {
     EXPECT_TRUE(battle->playerWeapon);
     EXPECT_GE(GameSaveData::selectSkyNo, 0);
     EXPECT_EQ(GameSaveData::selectStageNo, 0);
+}
+
+TEST_F(HubPlay, TheRemoteTypeCSwapsTheHintButtonAndPointsTheFingerAtItOnLevel2) {
+    // As --ab C sets it before the scene opens.
+    engine::PublisherService::SetRemoteInt(Kestrova::REMOTE_TEST_KEY, static_cast<int>(Kestrova::TEST_TYPE::TEST_C));
+    engine::PlayerPrefs::SetInt(GameSaveData::PREF_HIGH_LEVEL, 2);
+    RunTo(150);
+    engine::PublisherService::ClearRemote(Kestrova::REMOTE_TEST_KEY);
+    DrawScene* hub = DrawScene::Instance();
+    ASSERT_NE(hub, nullptr);
+    const TutorialWeaponChange* tutorial = hub->tutorialWeaponChange.get();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_TRUE(tutorial->changeWeaponBt->activeInHierarchy());
+    EXPECT_FALSE(tutorial->refreshBt->activeInHierarchy());
+    EXPECT_TRUE(tutorial->obj->activeInHierarchy());
+    EXPECT_FLOAT_EQ(tutorial->deleteBt->transform()->localPosition().x, -214.7f);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "battle/weapons/SwordScript.h"
@@ -355,6 +357,25 @@ TEST_F(DrawSceneTest, TheBattleHoldsTheDrawnSwordAndTheChosenWeapon) {
     EXPECT_TRUE(battle->rootObj->activeSelf());
     EXPECT_FLOAT_EQ(manager->lineLength, 0.0f);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(DrawSceneTest, AShowOverAShownHubRestartsTheBadgesInsteadOfAddingAShake) {
+    Build();
+    EnterHub();
+    GameObject* badge = hub->upgradeExclamationMark[0]->gameObject();
+    auto swing = [&](int frames) {
+        float most = 0;
+        for (int i = 0; i < frames; ++i) {
+            Frames(1);
+            float z = badge->transform()->localEulerAngles().z;
+            most = std::max(most, std::fabs(z > 180.0f ? z - 360.0f : z));
+        }
+        return most;
+    };
+    Frames(48);  // 0.8 s into the first wait
+    EnterHub();
+    EXPECT_LT(swing(84), 0.01f);  // the first show's swing at 1.5 s never comes
+    EXPECT_GT(swing(24), 2.0f);   // the second show's, 1.5 s after it
 }
 
 TEST_F(DrawSceneTest, AHiltTouchedByAStrokeConnectsByName) {

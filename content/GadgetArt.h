@@ -3,7 +3,7 @@
 // hands out. Held ones keep the grip at the origin; ridden ones stand on it.
 #include "content/FlatModel.h"
 
-namespace SpecialArt {
+namespace GadgetArt {
 
 FlatModel Gatling(TwoTone p);
 FlatModel Flamethrower(TwoTone p);
@@ -26,4 +26,4 @@ FlatModel Car(TwoTone p);
 FlatModel SawLauncher(TwoTone p);
 FlatModel MachineGun(TwoTone p);
 
-}  // namespace SpecialArt
+}  // namespace GadgetArt

@@ -1,4 +1,4 @@
-#include "content/SpecialArt.h"
+#include "content/GadgetArt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@ using namespace ShapeKit;
 using namespace ArtMath;
 using namespace RangedArt;
 
-namespace SpecialArt {
+namespace GadgetArt {
 
 // ---------------------------------------------------------------- special weapons
 
@@ -333,4 +333,4 @@ FlatModel MachineGun(TwoTone p) {
     return Place(m, {-65, 80}, 90.0f);
 }
 
-}  // namespace SpecialArt
+}  // namespace GadgetArt
