@@ -73,15 +73,16 @@ TEST_F(DrawSceneTest, TheGaugeCoverGrowsFromTheRightEndAsInkIsUsed) {
 
 TEST_F(DrawSceneTest, TheFirstShowKeepsTheDrawingAndLaterOnesClearAllButHilts) {
     Build();
-    GameObject* kept = GameObject::Create("Keep", hub->drawAnchor.get());
+    engine::Ref<GameObject> kept = GameObject::Create("Keep", hub->drawAnchor.get());
     EnterHub();
+    ASSERT_TRUE(kept);
     EXPECT_FALSE(kept->IsDestroyPending());
     GameObject* hilt = GameObject::Create("Hilt", hub->drawAnchor.get());
     hilt->set_tag(DrawScene::SWORD_HILT_TAG);
     DrawStroke();
     ASSERT_EQ(Strokes().size(), 3u);
     EnterHub();
-    EXPECT_TRUE(kept->IsDestroyPending());
+    EXPECT_FALSE(kept);  // cleared, and freed by the frames the hub ran
     ASSERT_EQ(Strokes().size(), 1u);
     EXPECT_EQ(Strokes()[0], hilt);
     EXPECT_FLOAT_EQ(manager->lineLength, 0.0f);
