@@ -7,6 +7,7 @@
 
 #include "battle/MainScene.h"
 #include "content/Catalogues.h"
+#include "content/SceneKit.h"
 #include "content/HubContent.h"
 #include "battle/support/GlobalCameraManager.h"
 #include "content/SoundEffects.h"
@@ -54,7 +55,10 @@ namespace {
 using namespace engine;
 
 constexpr float kScreenW = 750, kScreenH = 1334;
-const Color kInk = Color::Hex(0x1B2436);
+using SceneKit::kInk;
+using SceneKit::AddBox;
+using SceneKit::AddText;
+using SceneKit::Make;
 
 // Draw order bands: backdrop, screens, the coin display, the message box, the fade.
 constexpr int kOrderBackdrop = -100;
@@ -67,12 +71,6 @@ constexpr int kOrderFade = 900;
 constexpr float kZDialogBlock = -50, kZDialogPanel = -55, kZDialogButton = -60;
 constexpr float kZPopup = -30, kZFade = -90;
 
-GameObject* Make(const std::string& name, Transform* parent = nullptr, Vector3 at = {}) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->set_localPosition(at);
-    return go;
-}
-
 // A root that stays inactive until the scene is put together, so Awake sees its settings.
 GameObject* MakeRoot(const std::string& name, std::vector<GameObject*>& roots) {
     GameObject* go = GameObject::Create(name);
@@ -81,42 +79,12 @@ GameObject* MakeRoot(const std::string& name, std::vector<GameObject*>& roots) {
     return go;
 }
 
-TextMesh* AddText(GameObject* go, const std::string& text, int px, Color color, float outline, int order,
-                  TextAnchor anchor = TextAnchor::MiddleCenter) {
-    auto* t = go->AddComponent<TextMesh>();
-    t->set_text(text);
-    t->set_fontSize(px);
-    t->set_characterSize(10.0f);  // one font pixel is one world unit
-    t->set_anchor(anchor);
-    t->set_alignment(TextAlignment::Center);
-    t->set_color(color);
-    t->set_outlineWidth(outline);
-    t->outlineColor = kInk;
-    t->sortingOrder = order;
-    return t;
-}
-
 Sprite* AddSprite(GameObject* go, const std::string& name, int order, Vector3 scale = {1, 1, 1}) {
-    auto* s = go->AddComponent<Sprite>();
-    s->SetSprite(UiArt::Sprites(), name);
-    s->set_scale(scale);
-    s->sortingOrder = order;
-    return s;
+    return SceneKit::AddSprite(go, UiArt::Sprites(), name, order, scale);
 }
 
 SlicedSprite* AddSliced(GameObject* go, const std::string& name, Vector2 size, float border, int order) {
-    auto* s = go->AddComponent<SlicedSprite>();
-    s->SetSprite(UiArt::Sprites(), name);
-    s->dimensions = size;
-    s->SetBorders(border, border, border, border);
-    s->sortingOrder = order;
-    return s;
-}
-
-BoxCollider* AddBox(GameObject* go, Vector2 size) {
-    auto* b = go->AddComponent<BoxCollider>();
-    b->size = {size.x, size.y, 1};
-    return b;
+    return SceneKit::AddSliced(go, UiArt::Sprites(), name, size, border, order);
 }
 
 // A sliced button with a one-word label and a click bound to a handler.

@@ -1,3 +1,4 @@
+#include "content/SceneKit.h"
 #include "content/HubContent.h"
 
 #include <memory>
@@ -41,7 +42,10 @@ namespace content {
 namespace {
 using namespace engine;
 
-const Color kInk = Color::Hex(0x1B2436);
+using SceneKit::kInk;
+using SceneKit::AddBox;
+using SceneKit::AddText;
+using SceneKit::Make;
 const Color kGold = Color::Hex(0xFFE14D);
 
 // Draw order bands of the hub, between the scene's backdrop (-100) and its coin display (50).
@@ -66,51 +70,15 @@ const Vector3 kPalettePos{-250, 330, kZButton};
 constexpr float kPaletteStep = 80.0f;
 constexpr float kSideX = 250.0f;
 
-GameObject* Make(const std::string& name, Transform* parent, Vector3 at = {}) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->set_localPosition(at);
-    return go;
-}
-
 std::shared_ptr<SpriteCollection> HubSprites() { return HubArt::Sprites(); }
 
 Sprite* AddSprite(GameObject* go, const std::shared_ptr<SpriteCollection>& from, const std::string& name, int order,
                   float scale = 1.0f) {
-    auto* s = go->AddComponent<Sprite>();
-    s->SetSprite(from, name);
-    s->set_scale({scale, scale, 1});
-    s->sortingOrder = order;
-    return s;
+    return SceneKit::AddSprite(go, from, name, order, {scale, scale, 1});
 }
 
 SlicedSprite* AddSliced(GameObject* go, const std::string& name, Vector2 size, float border, int order) {
-    auto* s = go->AddComponent<SlicedSprite>();
-    s->SetSprite(HubSprites(), name);
-    s->dimensions = size;
-    s->SetBorders(border, border, border, border);
-    s->sortingOrder = order;
-    return s;
-}
-
-TextMesh* AddText(GameObject* go, const std::string& text, int px, Color color, float outline, int order,
-                  TextAnchor anchor = TextAnchor::MiddleCenter) {
-    auto* t = go->AddComponent<TextMesh>();
-    t->set_text(text);
-    t->set_fontSize(px);
-    t->set_characterSize(10.0f);  // one font pixel is one world unit
-    t->set_anchor(anchor);
-    t->set_alignment(TextAlignment::Center);
-    t->set_color(color);
-    t->set_outlineWidth(outline);
-    t->outlineColor = kInk;
-    t->sortingOrder = order;
-    return t;
-}
-
-BoxCollider* AddBox(GameObject* go, Vector2 size) {
-    auto* b = go->AddComponent<BoxCollider>();
-    b->size = {size.x, size.y, 1};
-    return b;
+    return SceneKit::AddSliced(go, HubSprites(), name, size, border, order);
 }
 
 template <class T>

@@ -1,0 +1,56 @@
+#include "content/SceneKit.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/SlicedSprite.h"
+#include "engine/render/Sprite.h"
+
+namespace content::SceneKit {
+using namespace engine;
+
+GameObject* Make(const std::string& name, Transform* parent, Vector3 at) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->set_localPosition(at);
+    return go;
+}
+
+TextMesh* AddText(GameObject* go, const std::string& text, int px, Color color, float outline, int order,
+                  TextAnchor anchor) {
+    auto* t = go->AddComponent<TextMesh>();
+    t->set_text(text);
+    t->set_fontSize(px);
+    t->set_characterSize(10.0f);
+    t->set_anchor(anchor);
+    t->set_alignment(TextAlignment::Center);
+    t->set_color(color);
+    t->set_outlineWidth(outline);
+    t->outlineColor = kInk;
+    t->sortingOrder = order;
+    return t;
+}
+
+Sprite* AddSprite(GameObject* go, const std::shared_ptr<SpriteCollection>& from, const std::string& name, int order,
+                  Vector3 scale) {
+    auto* s = go->AddComponent<Sprite>();
+    s->SetSprite(from, name);
+    s->set_scale(scale);
+    s->sortingOrder = order;
+    return s;
+}
+
+SlicedSprite* AddSliced(GameObject* go, const std::shared_ptr<SpriteCollection>& from, const std::string& name,
+                        Vector2 size, float border, int order) {
+    auto* s = go->AddComponent<SlicedSprite>();
+    s->SetSprite(from, name);
+    s->dimensions = size;
+    s->SetBorders(border, border, border, border);
+    s->sortingOrder = order;
+    return s;
+}
+
+BoxCollider* AddBox(GameObject* go, Vector2 size) {
+    auto* b = go->AddComponent<BoxCollider>();
+    b->size = {size.x, size.y, 1};
+    return b;
+}
+
+}  // namespace content::SceneKit
