@@ -189,6 +189,23 @@ void AudioManager::StopChannel(Channel& ch) {
         if (s) s->Stop();
 }
 
+bool AudioManager::InRange(int index, int count) {
+    if (index >= 0 && index < count) return true;
+    engine::Log::Warning(kOverIndex);
+    return false;
+}
+
+bool AudioManager::IsPlayingOn(const Channel& ch, int index, int count) const {
+    if (!InRange(index, count)) return false;
+    AudioSource* s = Source(ch, index);
+    return s && s->isPlaying();
+}
+
+void AudioManager::SetPitchOn(Channel& ch, int index, int count, float pitch) {
+    if (!InRange(index, count)) return;
+    if (AudioSource* s = Source(ch, index)) s->set_pitch(pitch);
+}
+
 // ---------------------------------------------------------------- sound effects
 
 void AudioManager::SePlay(SE_INDEX _seIndex, bool _loop, float _setTime, float _volume, float _pitch, float _delay) {
@@ -201,10 +218,7 @@ engine::Routine AudioManager::_SePlay(SE_INDEX _seIndex, bool _loop, float _setT
     if (mSeFlg == 0) co_return;
     int i = static_cast<int>(_seIndex);
     // The index is tested before any slot is touched.
-    if (i < 0 || i >= SE_NUM) {
-        engine::Log::Warning(kOverIndex);
-        co_return;
-    }
+    if (!InRange(i, SE_NUM)) co_return;
     AudioSource* source = EnsureSource(mSe, i, kSeNames[i]);
     if (!source) co_return;
     source->set_time(_setTime);
@@ -218,30 +232,15 @@ void AudioManager::SeStop(SE_INDEX _seIndex) {
     int i = static_cast<int>(_seIndex);
     if (_seIndex == SE_INDEX::MAX_NUM) {
         StopChannel(mSe);
-    } else if (i < 0 || i >= SE_NUM) {
-        engine::Log::Warning(kOverIndex);
-    } else if (AudioSource* s = Source(mSe, i)) {
-        s->Stop();
+    } else if (InRange(i, SE_NUM)) {
+        if (AudioSource* s = Source(mSe, i)) s->Stop();
     }
 }
 
-bool AudioManager::IsSePlaying(SE_INDEX _seIndex) {
-    int i = static_cast<int>(_seIndex);
-    if (i < 0 || i >= SE_NUM) {
-        engine::Log::Warning(kOverIndex);
-        return false;
-    }
-    AudioSource* s = Source(mSe, i);
-    return s && s->isPlaying();
-}
+bool AudioManager::IsSePlaying(SE_INDEX _seIndex) { return IsPlayingOn(mSe, static_cast<int>(_seIndex), SE_NUM); }
 
 void AudioManager::ChangeSePitch(SE_INDEX _seIndex, float _pitch) {
-    int i = static_cast<int>(_seIndex);
-    if (i < 0 || i >= SE_NUM) {
-        engine::Log::Warning(kOverIndex);
-        return;
-    }
-    if (AudioSource* s = Source(mSe, i)) s->set_pitch(_pitch);
+    SetPitchOn(mSe, static_cast<int>(_seIndex), SE_NUM, _pitch);
 }
 
 // ---------------------------------------------------------------- switches
@@ -311,62 +310,83 @@ void AudioManager::ApplyFade(Channel& ch, int maxNum, float v) {
         if (s && s->volume() > v) s->set_volume(ClampVolume(v));
 }
 
+// ---------------------------------------------------------------- music and voices
+
+engine::Routine AudioManager::PlayOnChannel(Channel& ch, int index, int count, const char* const* names,
+                                            const char* fallbackName, const int& flag, bool waitForSilence, bool loop,
+                                            float setTime, float volume, float delay, bool fade, FadeStep step) {
+    co_await engine::WaitForSeconds(delay);
+    while (waitForSilence && AnyPlaying(ch)) co_await engine::NextFrame();
+    // The switch is read only now, after the waits.
+    if (flag == 0) co_return;
+    if (!InRange(index, count)) co_return;
+    AudioSource* source = EnsureSource(ch, index, names ? names[index] : fallbackName);
+    if (!source) co_return;
+    KeyTween::Stop(source->gameObject());
+    if (fade) {
+        source->set_volume(0);
+        StartFadeIn(source, ClampVolume(volume), step);
+    } else {
+        source->set_volume(ClampVolume(volume));
+    }
+    source->set_time(setTime);
+    source->Play();
+    source->loop = loop;
+    ch.last = ch.select = index;
+}
+
+void AudioManager::StopOnChannel(Channel& ch, int index, int count, bool fade, bool fadeIdle, FadeStep step,
+                                 FadeDone done) {
+    if (index == count) {
+        if (!fade) {
+            StopChannel(ch);
+            return;
+        }
+        ch.select = count;
+        for (auto& s : ch.sources)
+            if (s && s->isPlaying()) {
+                KeyTween::Stop(s->gameObject());
+                StartFadeOut(s.get(), 1.0f, step, done);
+            }
+        return;
+    }
+    if (!InRange(index, count)) return;
+    AudioSource* s = Source(ch, index);
+    if (!s) return;
+    if (!fade) {
+        s->Stop();
+        return;
+    }
+    ch.select = index;
+    if (fadeIdle || s->isPlaying()) {
+        KeyTween::Stop(s->gameObject());
+        StartFadeOut(s, s->volume(), step, done);
+    }
+}
+
+void AudioManager::CompleteFade(Channel& ch, int count) {
+    if (ch.select != count) {
+        if (AudioSource* s = Source(ch, ch.select)) s->Stop();
+    } else {
+        StopChannel(ch);
+    }
+}
+
 // ---------------------------------------------------------------- music
 
 void AudioManager::BgmPlay(BGM_INDEX _bgmIndex, bool _loop, float _setTime, float _volume, float /*_pitch*/, float _delay) {
     StartRoutine(_BgmPlay(_bgmIndex, _loop, _setTime, _volume, _delay));
 }
 
+// A new track waits for the old one to go quiet, and always fades in.
 engine::Routine AudioManager::_BgmPlay(BGM_INDEX _bgmIndex, bool _loop, float _setTime, float _volume, float _delay) {
-    co_await engine::WaitForSeconds(_delay);
-    while (AnyPlaying(mBgm)) co_await engine::NextFrame();
-    if (mBgmFlg == 0) co_return;
-    int i = static_cast<int>(_bgmIndex);
-    if (i < 0 || i >= BGM_NUM) {
-        engine::Log::Warning(kOverIndex);
-        co_return;
-    }
-    AudioSource* source = EnsureSource(mBgm, i, kBgmNames[i]);
-    if (!source) co_return;
-    KeyTween::Stop(source->gameObject());
-    StartFadeIn(source, ClampVolume(_volume), &AudioManager::SetBgmFade);
-    source->set_time(_setTime);
-    source->set_volume(0);
-    source->Play();
-    source->loop = _loop;
-    mBgm.last = mBgm.select = i;
+    return PlayOnChannel(mBgm, static_cast<int>(_bgmIndex), BGM_NUM, kBgmNames, nullptr, mBgmFlg, true, _loop,
+                         _setTime, _volume, _delay, true, &AudioManager::SetBgmFade);
 }
 
 void AudioManager::BgmStop(BGM_INDEX _bgmIndex, bool _fade) {
-    int i = static_cast<int>(_bgmIndex);
-    if (_bgmIndex == BGM_INDEX::MAX_NUM) {
-        if (_fade) {
-            mBgm.select = BGM_NUM;
-            for (auto& s : mBgm.sources)
-                if (s && s->isPlaying()) {
-                    KeyTween::Stop(s->gameObject());
-                    StartFadeOut(s.get(), 1.0f, &AudioManager::SetBgmFade, &AudioManager::CompleteFadeBgm);
-                }
-        } else {
-            StopChannel(mBgm);
-        }
-        return;
-    }
-    if (i < 0 || i >= BGM_NUM) {
-        engine::Log::Warning(kOverIndex);
-        return;
-    }
-    AudioSource* s = Source(mBgm, i);
-    if (!s) return;
-    if (!_fade) {
-        s->Stop();
-        return;
-    }
-    mBgm.select = i;
-    if (s->isPlaying()) {
-        KeyTween::Stop(s->gameObject());
-        StartFadeOut(s, s->volume(), &AudioManager::SetBgmFade, &AudioManager::CompleteFadeBgm);
-    }
+    StopOnChannel(mBgm, static_cast<int>(_bgmIndex), BGM_NUM, _fade, false, &AudioManager::SetBgmFade,
+                  &AudioManager::CompleteFadeBgm);
 }
 
 void AudioManager::RestartPlay() { StartRoutine(_BgmPlay(static_cast<BGM_INDEX>(mBgm.last), true, 0, 1, 0)); }
@@ -375,34 +395,15 @@ void AudioManager::BgmVolumeChange(float _volume) {
     if (AudioSource* s = Source(mBgm, mBgm.last)) s->set_volume(ClampVolume(_volume));
 }
 
-bool AudioManager::IsBgmPlaying(BGM_INDEX _bgmIndex) {
-    int i = static_cast<int>(_bgmIndex);
-    if (i < 0 || i >= BGM_NUM) {
-        engine::Log::Warning(kOverIndex);
-        return false;
-    }
-    AudioSource* s = Source(mBgm, i);
-    return s && s->isPlaying();
-}
+bool AudioManager::IsBgmPlaying(BGM_INDEX _bgmIndex) { return IsPlayingOn(mBgm, static_cast<int>(_bgmIndex), BGM_NUM); }
 
 void AudioManager::ChangeBgmPitch(BGM_INDEX _bgmIndex, float _pitch) {
-    int i = static_cast<int>(_bgmIndex);
-    if (i < 0 || i >= BGM_NUM) {
-        engine::Log::Warning(kOverIndex);
-        return;
-    }
-    if (AudioSource* s = Source(mBgm, i)) s->set_pitch(_pitch);
+    SetPitchOn(mBgm, static_cast<int>(_bgmIndex), BGM_NUM, _pitch);
 }
 
 void AudioManager::SetBgmFade(float _value) { ApplyFade(mBgm, BGM_NUM, _value); }
 
-void AudioManager::CompleteFadeBgm() {
-    if (mBgm.select != BGM_NUM) {
-        if (AudioSource* s = Source(mBgm, mBgm.select)) s->Stop();
-    } else {
-        StopChannel(mBgm);
-    }
-}
+void AudioManager::CompleteFadeBgm() { CompleteFade(mBgm, BGM_NUM); }
 
 // ---------------------------------------------------------------- voices
 
@@ -416,154 +417,45 @@ void AudioManager::VoicePlay(VOICE_BOY_INDEX _index, bool _loop, float _setTime,
     StartRoutine(_VoicePlay(_index, _loop, _setTime, _volume, _delay, _fade));
 }
 
+// A girl line cuts in at once (restarting its own source); a boy line waits for silence.
 engine::Routine AudioManager::_VoicePlay(VOICE_GIRL_INDEX _index, bool _loop, float _setTime, float _volume,
                                          float _delay, bool _fade) {
-    co_await engine::WaitForSeconds(_delay);
-    if (mVoiceFlg == 0) co_return;
-    int i = static_cast<int>(_index);
-    if (i < 0 || i >= VOICE_GIRL_NUM) {
-        engine::Log::Warning(kOverIndex);
-        co_return;
-    }
-    AudioSource* source = EnsureSource(mVoiceGirl, i, kVoiceGirlNames[i]);
-    if (!source) co_return;
-    KeyTween::Stop(source->gameObject());
-    if (_fade) {
-        source->set_volume(0);
-        StartFadeIn(source, ClampVolume(_volume), &AudioManager::SetVoiceGirlFade);
-    } else {
-        source->set_volume(ClampVolume(_volume));
-    }
-    source->set_time(_setTime);
-    source->Play();
-    source->loop = _loop;
-    mVoiceGirl.last = mVoiceGirl.select = i;
+    return PlayOnChannel(mVoiceGirl, static_cast<int>(_index), VOICE_GIRL_NUM, kVoiceGirlNames, nullptr, mVoiceFlg,
+                         false, _loop, _setTime, _volume, _delay, _fade, &AudioManager::SetVoiceGirlFade);
 }
 
+// The boy set has no members: every index is out of range.
 engine::Routine AudioManager::_VoicePlay(VOICE_BOY_INDEX _index, bool _loop, float _setTime, float _volume,
                                          float _delay, bool _fade) {
-    co_await engine::WaitForSeconds(_delay);
-    while (AnyPlaying(mVoiceBoy)) co_await engine::NextFrame();
-    if (mVoiceFlg == 0) co_return;
-    int i = static_cast<int>(_index);
-    // The boy set has no members: every index is out of range.
-    if (i < 0 || i >= VOICE_BOY_NUM) {
-        engine::Log::Warning(kOverIndex);
-        co_return;
-    }
-    AudioSource* source = EnsureSource(mVoiceBoy, i, "VOICE_BOY");
-    if (!source) co_return;
-    KeyTween::Stop(source->gameObject());
-    if (_fade) {
-        source->set_volume(0);
-        StartFadeIn(source, ClampVolume(_volume), &AudioManager::SetVoiceBoyFade);
-    } else {
-        source->set_volume(ClampVolume(_volume));
-    }
-    source->set_time(_setTime);
-    source->Play();
-    source->loop = _loop;
-    mVoiceBoy.last = mVoiceBoy.select = i;
+    return PlayOnChannel(mVoiceBoy, static_cast<int>(_index), VOICE_BOY_NUM, nullptr, "VOICE_BOY", mVoiceFlg, true,
+                         _loop, _setTime, _volume, _delay, _fade, &AudioManager::SetVoiceBoyFade);
 }
 
+// A girl line fades out even when it has already ended; a boy line only while it plays.
 void AudioManager::VoiceStop(VOICE_GIRL_INDEX _index, bool _fade) {
-    int i = static_cast<int>(_index);
-    if (_index == VOICE_GIRL_INDEX::MAX_NUM) {
-        if (_fade) {
-            mVoiceGirl.select = VOICE_GIRL_NUM;
-            for (auto& s : mVoiceGirl.sources)
-                if (s && s->isPlaying()) {
-                    KeyTween::Stop(s->gameObject());
-                    StartFadeOut(s.get(), 1.0f, &AudioManager::SetVoiceGirlFade, &AudioManager::CompleteFadeVoiceGirl);
-                }
-        } else {
-            StopChannel(mVoiceGirl);
-        }
-        return;
-    }
-    if (i < 0 || i >= VOICE_GIRL_NUM) {
-        engine::Log::Warning(kOverIndex);
-        return;
-    }
-    AudioSource* s = Source(mVoiceGirl, i);
-    if (!s) return;
-    if (!_fade) {
-        s->Stop();
-        return;
-    }
-    mVoiceGirl.select = i;
-    KeyTween::Stop(s->gameObject());
-    StartFadeOut(s, s->volume(), &AudioManager::SetVoiceGirlFade, &AudioManager::CompleteFadeVoiceGirl);
+    StopOnChannel(mVoiceGirl, static_cast<int>(_index), VOICE_GIRL_NUM, _fade, true, &AudioManager::SetVoiceGirlFade,
+                  &AudioManager::CompleteFadeVoiceGirl);
 }
 
 void AudioManager::VoiceStop(VOICE_BOY_INDEX _index, bool _fade) {
-    int i = static_cast<int>(_index);
-    if (_index == VOICE_BOY_INDEX::MAX_NUM) {
-        if (_fade) {
-            mVoiceBoy.select = VOICE_BOY_NUM;
-            for (auto& s : mVoiceBoy.sources)
-                if (s && s->isPlaying()) {
-                    KeyTween::Stop(s->gameObject());
-                    StartFadeOut(s.get(), 1.0f, &AudioManager::SetVoiceBoyFade, &AudioManager::CompleteFadeVoiceBoy);
-                }
-        } else {
-            StopChannel(mVoiceBoy);
-        }
-        return;
-    }
-    if (i < 0 || i >= VOICE_BOY_NUM) {
-        engine::Log::Warning(kOverIndex);
-        return;
-    }
-    AudioSource* s = Source(mVoiceBoy, i);
-    if (!s) return;
-    if (!_fade) {
-        s->Stop();
-        return;
-    }
-    mVoiceBoy.select = i;
-    if (s->isPlaying()) {
-        KeyTween::Stop(s->gameObject());
-        StartFadeOut(s, s->volume(), &AudioManager::SetVoiceBoyFade, &AudioManager::CompleteFadeVoiceBoy);
-    }
+    StopOnChannel(mVoiceBoy, static_cast<int>(_index), VOICE_BOY_NUM, _fade, false, &AudioManager::SetVoiceBoyFade,
+                  &AudioManager::CompleteFadeVoiceBoy);
 }
 
 bool AudioManager::IsVoicePlaying(VOICE_GIRL_INDEX _index) {
-    int i = static_cast<int>(_index);
-    if (i < 0 || i >= VOICE_GIRL_NUM) {
-        engine::Log::Warning(kOverIndex);
-        return false;
-    }
-    AudioSource* s = Source(mVoiceGirl, i);
-    return s && s->isPlaying();
+    return IsPlayingOn(mVoiceGirl, static_cast<int>(_index), VOICE_GIRL_NUM);
 }
 
 bool AudioManager::IsVoicePlaying(VOICE_BOY_INDEX _index) {
-    int i = static_cast<int>(_index);
-    if (i < 0 || i >= VOICE_BOY_NUM) {
-        engine::Log::Warning(kOverIndex);
-        return false;
-    }
-    AudioSource* s = Source(mVoiceBoy, i);
-    return s && s->isPlaying();
+    return IsPlayingOn(mVoiceBoy, static_cast<int>(_index), VOICE_BOY_NUM);
 }
 
 void AudioManager::ChangeVoicePitch(VOICE_GIRL_INDEX _index, float _pitch) {
-    int i = static_cast<int>(_index);
-    if (i < 0 || i >= VOICE_GIRL_NUM) {
-        engine::Log::Warning(kOverIndex);
-        return;
-    }
-    if (AudioSource* s = Source(mVoiceGirl, i)) s->set_pitch(_pitch);
+    SetPitchOn(mVoiceGirl, static_cast<int>(_index), VOICE_GIRL_NUM, _pitch);
 }
 
 void AudioManager::ChangeVoicePitch(VOICE_BOY_INDEX _index, float _pitch) {
-    int i = static_cast<int>(_index);
-    if (i < 0 || i >= VOICE_BOY_NUM) {
-        engine::Log::Warning(kOverIndex);
-        return;
-    }
-    if (AudioSource* s = Source(mVoiceBoy, i)) s->set_pitch(_pitch);
+    SetPitchOn(mVoiceBoy, static_cast<int>(_index), VOICE_BOY_NUM, _pitch);
 }
 
 void AudioManager::VoiceVolumeChange(AUDIO_TYPE _type, float _volume) {
@@ -584,21 +476,8 @@ void AudioManager::RestartPlayVoice(AUDIO_TYPE _type) {
 void AudioManager::SetVoiceGirlFade(float _value) { ApplyFade(mVoiceGirl, VOICE_GIRL_NUM, _value); }
 void AudioManager::SetVoiceBoyFade(float _value) { ApplyFade(mVoiceBoy, VOICE_BOY_NUM, _value); }
 
-void AudioManager::CompleteFadeVoiceGirl() {
-    if (mVoiceGirl.select != VOICE_GIRL_NUM) {
-        if (AudioSource* s = Source(mVoiceGirl, mVoiceGirl.select)) s->Stop();
-    } else {
-        StopChannel(mVoiceGirl);
-    }
-}
-
-void AudioManager::CompleteFadeVoiceBoy() {
-    if (mVoiceBoy.select != VOICE_BOY_NUM) {
-        if (AudioSource* s = Source(mVoiceBoy, mVoiceBoy.select)) s->Stop();
-    } else {
-        StopChannel(mVoiceBoy);
-    }
-}
+void AudioManager::CompleteFadeVoiceGirl() { CompleteFade(mVoiceGirl, VOICE_GIRL_NUM); }
+void AudioManager::CompleteFadeVoiceBoy() { CompleteFade(mVoiceBoy, VOICE_BOY_NUM); }
 
 // ---------------------------------------------------------------- delayed play list
 

@@ -175,6 +175,18 @@ private:
     void ApplyFade(Channel& ch, int maxNum, float v);
     void StopChannel(Channel& ch);
     bool AnyPlaying(const Channel& ch) const;
+    using FadeStep = void (AudioManager::*)(float);
+    using FadeDone = void (AudioManager::*)();
+    // Music and the two voice sets share these; the arguments carry where the channels differ.
+    // `count` is the channel's member count, which is also its whole-channel index.
+    static bool InRange(int index, int count);
+    engine::Routine PlayOnChannel(Channel& ch, int index, int count, const char* const* names, const char* fallbackName,
+                                  const int& flag, bool waitForSilence, bool loop, float setTime, float volume,
+                                  float delay, bool fade, FadeStep step);
+    void StopOnChannel(Channel& ch, int index, int count, bool fade, bool fadeIdle, FadeStep step, FadeDone done);
+    bool IsPlayingOn(const Channel& ch, int index, int count) const;
+    void SetPitchOn(Channel& ch, int index, int count, float pitch);
+    void CompleteFade(Channel& ch, int count);
     static int ReadFlag(const char* key);
     static void WriteFlag(const char* key, int value);
 
