@@ -75,9 +75,17 @@ void StripBuilder::Build(const RenderContext& ctx, const std::vector<StripPoint>
         V.push_back({q.p + o, q.color, {q.u, 0}});
         V.push_back({q.p - o, q.color, {q.u, 1}});
     }
+    // One strip over shared vertices, but the two halves of a segment are not listed one after
+    // the other: SDL's software renderer turns such a pair into a rectangle with truncated
+    // edges, which leaves one pixel gaps between the segments of a straight, axis-aligned line.
+    // All first halves, then all second halves: no two neighbouring triangles form a quad.
     for (int i = 0; i + 1 < n; ++i) {
         int a = base + 2 * i;
-        I.insert(I.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
+        I.insert(I.end(), {a, a + 1, a + 3});
+    }
+    for (int i = 0; i + 1 < n; ++i) {
+        int a = base + 2 * i;
+        I.insert(I.end(), {a, a + 3, a + 2});
     }
 
     if (capVertices > 0 && !loop) {

@@ -85,6 +85,41 @@ TEST_F(LineDrawing, SteppedAlphaKeysRevealTheLineUpToTheKey) {
     }
 }
 
+TEST_F(LineDrawing, ThickStraightLineHasNoSeamsBetweenSegments) {
+    // A finished stroke: many short, exactly straight segments at fractional positions, dark on
+    // a light background as in the game. No column (row, for a vertical line) inside it may let
+    // the background through.
+    camera->backgroundColor = Color::white();
+    const Color ink(0.15f, 0.15f, 0.18f, 1);
+    struct Case {
+        bool vertical;
+        float offset;  // across the line, to move its edges off whole pixels
+    };
+    for (Case c : {Case{false, 0}, Case{false, 0.37f}, Case{false, 0.5f}, Case{true, 0}, Case{true, 0.37f}}) {
+        auto at = [&](float along, float across) { return c.vertical ? Vector3(across, along, 0) : Vector3(along, across, 0); };
+        std::vector<Vector3> points;
+        for (int i = 0; i <= 24; ++i) points.push_back(at(-300 + 25.13f * static_cast<float>(i), c.offset));
+        LineRenderer* lr = MakeLine(points.front(), points.back());
+        lr->SetPositions(points);
+        lr->set_startWidth(40);
+        lr->set_endWidth(40);
+        lr->set_startColor(ink);
+        lr->set_endColor(ink);
+        Frame();
+        int lighter = 0;
+        float first = 0;
+        for (float along = -295; along < 295; along += 1)
+            for (float across : {-10.0f, 0.0f, 10.0f}) {
+                Vector3 p = at(along, c.offset + across);
+                if (!Near(At(p.x, p.y), ink) && lighter++ == 0) first = along;
+            }
+        EXPECT_EQ(lighter, 0) << (c.vertical ? "vertical" : "horizontal") << " line at " << c.offset
+                              << ", first light pixel at " << first;
+        Destroy(lr->gameObject());
+        Frame();
+    }
+}
+
 TEST_F(LineDrawing, LocalPointsFollowTheObjectAndItsScale) {
     GameObject* parent = GameObject::Create("sword");
     parent->transform()->set_position({100, 50, 0});
