@@ -101,6 +101,13 @@ std::string AudioManager::ClipPath(AUDIO_TYPE type, const std::string& name) {
 
 AudioManager::Clip AudioManager::LoadClip(const std::string& path) { return engine::Resources::Get<engine::AudioClip>(path); }
 
+std::array<AudioManager::ClipTable, 4> AudioManager::ClipTables() {
+    return {{{&mBgm, &arrayBgmName, AUDIO_TYPE::BGM},
+             {&mVoiceGirl, &arrayVoiceGirlName, AUDIO_TYPE::VOICE_GIRL},
+             {&mVoiceBoy, &arrayVoiceBoyName, AUDIO_TYPE::VOICE_BOY},
+             {&mSe, &arraySeName, AUDIO_TYPE::SE}}};
+}
+
 void AudioManager::Awake() {
     transform()->SetParent(nullptr);
     engine::DontDestroyOnLoad(gameObject());
@@ -113,15 +120,7 @@ void AudioManager::Awake() {
     mVoiceGirl.sources.assign(VOICE_GIRL_NUM, nullptr);
     mVoiceBoy.sources.assign(VOICE_BOY_NUM, nullptr);
     mSe.sources.assign(SE_NUM, nullptr);
-    struct Table {
-        Channel* ch;
-        const std::vector<std::string>* names;
-        AUDIO_TYPE type;
-    };
-    const Table tables[] = {{&mBgm, &arrayBgmName, AUDIO_TYPE::BGM},
-                            {&mVoiceGirl, &arrayVoiceGirlName, AUDIO_TYPE::VOICE_GIRL},
-                            {&mVoiceBoy, &arrayVoiceBoyName, AUDIO_TYPE::VOICE_BOY},
-                            {&mSe, &arraySeName, AUDIO_TYPE::SE}};
+    const auto tables = ClipTables();
     for (const auto& t : tables) {
         t.ch->clips.assign(t.names->size(), nullptr);
         for (size_t i = 0; i < t.names->size(); ++i) t.ch->clips[i] = LoadClip(ClipPath(t.type, (*t.names)[i]));
@@ -130,15 +129,7 @@ void AudioManager::Awake() {
 }
 
 engine::Routine AudioManager::LoadResources() {
-    struct Table {
-        Channel* ch;
-        const std::vector<std::string>* names;
-        AUDIO_TYPE type;
-    };
-    const Table tables[] = {{&mBgm, &arrayBgmName, AUDIO_TYPE::BGM},
-                            {&mVoiceGirl, &arrayVoiceGirlName, AUDIO_TYPE::VOICE_GIRL},
-                            {&mVoiceBoy, &arrayVoiceBoyName, AUDIO_TYPE::VOICE_BOY},
-                            {&mSe, &arraySeName, AUDIO_TYPE::SE}};
+    const auto tables = ClipTables();
     for (const auto& t : tables) {
         for (size_t i = 0; i < t.ch->clips.size() && i < t.names->size(); ++i) {
             if (t.ch->clips[i]) continue;

@@ -164,6 +164,13 @@ private:
     };
 
     static std::string ClipPath(AUDIO_TYPE type, const std::string& name);
+    // Each channel with its clip names and kind, as the loaders walk them.
+    struct ClipTable {
+        Channel* ch;
+        const std::vector<std::string>* names;
+        AUDIO_TYPE type;
+    };
+    std::array<ClipTable, 4> ClipTables();
     static Clip LoadClip(const std::string& path);
     engine::Routine LoadResources();
     engine::AudioSource* Source(const Channel& ch, int index) const;
