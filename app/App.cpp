@@ -16,8 +16,8 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/PublisherService.h"
-#include "engine/Random.h"
 #include "engine/ScriptedInput.h"
+#include "engine/World.h"
 #include "framework/DebugManager.h"
 #include "services/Kestrova.h"
 
@@ -33,10 +33,10 @@ int RunApp(const AppOptions& options) {
     }
     if (!engine::PlayerPrefs::Open(options.prefsPath.empty() ? engine::PlayerPrefs::DefaultPath() : options.prefsPath))
         engine::Log::Warning("Preferences could not be read; starting from defaults.");
-    engine::Random::InitState(options.seedSet ? options.seed : static_cast<uint32_t>(SDL_GetTicks() ^ 0x5eedu));
-
     DebugManager::SetDeveloperBuild(options.developer);
-    Engine::Reset();
+    // A fresh world on the store just opened.
+    engine::World::Reset({.seed = options.seedSet ? options.seed : static_cast<uint32_t>(SDL_GetTicks() ^ 0x5eedu),
+                          .memoryStore = false});
     content::RegisterGameContent();
     // The local service stand-ins and the scripted input follow the command line.
     if (!options.adMode.empty()) engine::AdMediation::SetMode(options.adMode);

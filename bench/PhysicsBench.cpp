@@ -106,6 +106,7 @@ struct Duel {
     void Step(int step) {
         Swing(step);
         PhysicsWorld::Get().FixedStep();
+        PhysicsWorld::Get().ReportContacts();
     }
 };
 

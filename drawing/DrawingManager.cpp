@@ -31,6 +31,7 @@
 #include "modes/MiniGameScene.h"
 #include "presentation/AudioManager.h"
 #include "presentation/ColorPalet.h"
+#include "engine/World.h"
 
 using engine::Input;
 using engine::Vector2;
@@ -492,3 +493,10 @@ void DrawingManager::SetPointerTrigger(bool trigger) {
 void DrawingManager::ShowFinger(bool show) {
     if (fingerSprite) fingerSprite->gameObject()->SetActive(show);
 }
+
+namespace {
+// Clone names count from zero in a fresh world.
+[[maybe_unused]] const bool kResetsWithWorld = engine::World::OnReset([] {
+    DrawingManager::cloneNumber = 0;
+});
+}  // namespace

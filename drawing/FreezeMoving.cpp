@@ -3,6 +3,7 @@
 #include "drawing/DrawingManager.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/World.h"
 
 void FreezeMoving::Start() {
     rigiThis = GetComponent<engine::Rigidbody2D>();
@@ -16,3 +17,10 @@ void FreezeMoving::Update() {
     auto wanted = freeze ? engine::RigidbodyType2D::Static : engine::RigidbodyType2D::Dynamic;
     if (rigiThis->bodyType() != wanted) rigiThis->set_bodyType(wanted);
 }
+
+namespace {
+// Nothing is frozen in a fresh world.
+[[maybe_unused]] const bool kResetsWithWorld = engine::World::OnReset([] {
+    FreezeMoving::freeze = false;
+});
+}  // namespace

@@ -28,7 +28,7 @@ struct AdMediationState {
     std::vector<Pending> pending;
 
     AdMediationState() {
-        Engine::Get().AddHook(FramePhase::EarlyUpdate, [this] { Deliver(); });
+        Engine::Get().AddHook(FramePhase::EarlyUpdate, HookOrder::Ads, [this] { Deliver(); });
     }
 
     template <class F>

@@ -473,8 +473,12 @@ void Engine::TickAsyncLoads() {
 
 // ---------------------------------------------------------------- hooks
 
-int Engine::AddHook(FramePhase phase, std::function<void()> fn) {
-    hooks_.push_back({nextHookId_, phase, std::move(fn)});
+int Engine::AddHook(FramePhase phase, int order, std::function<void()> fn) {
+    auto at = std::upper_bound(hooks_.begin(), hooks_.end(), std::pair{phase, order}, [](const auto& key, const Hook& h) {
+        return key.first < h.phase || (key.first == h.phase && key.second < h.order);
+    });
+    hooks_.insert(at, Hook{nextHookId_, phase, order, std::move(fn)});
+    ++hooksChanged_;
     return nextHookId_++;
 }
 
@@ -484,11 +488,17 @@ void Engine::RemoveHook(int id) {
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    for (size_t i = 0; i < hooks_.size(); ++i)
-        if (hooks_[i].phase == phase && hooks_[i].fn) {
-            auto fn = hooks_[i].fn;
-            fn();
-        }
+    for (size_t i = 0; i < hooks_.size(); ++i) {
+        if (hooks_[i].phase != phase || !hooks_[i].fn) continue;
+        int id = hooks_[i].id;
+        uint64_t changed = hooksChanged_;
+        auto fn = hooks_[i].fn;
+        fn();
+        // A hook added meanwhile may have been inserted before this one: carry on after it.
+        if (hooksChanged_ != changed)
+            i = static_cast<size_t>(std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }) -
+                                    hooks_.begin());
+    }
 }
 
 void Engine::SendApplicationFocus(bool focused) {
@@ -682,7 +692,9 @@ void Engine::Step(float unscaledDelta) {
         size_t n = live_.size();
         for (size_t i = 0; i < n; ++i)
             if (Component* c = live_[i]; c && c->started_ && !c->IsDestroyPending() && c->isActiveAndEnabled()) c->FixedUpdate();
-        RunHooks(FramePhase::FixedStep);
+        RunHooks(FramePhase::Pose);
+        RunHooks(FramePhase::Physics);
+        RunHooks(FramePhase::Contacts);
         ++fixedStepCount_;
         ResumeRoutines(WaitKind::FixedStep);
         inFixed_ = false;

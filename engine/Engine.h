@@ -40,7 +40,35 @@ private:
     bool done_ = false;
 };
 
-enum class FramePhase { EarlyUpdate, FixedStep, Update, LateUpdate, Render, EndOfFrame };
+// The phases of a frame, in the order they run. Pose, Physics and Contacts run once per fixed
+// step, after every component's FixedUpdate: posing (puppets, held swords) puts this step's pose
+// in place, the physics step moves the world, and contacts are reported from the stepped world.
+enum class FramePhase {
+    EarlyUpdate,
+    Pose,
+    Physics,
+    Contacts,
+    Update,
+    LateUpdate,
+    Render,
+    EndOfFrame,
+    FixedStep = Physics,  // the physics step's older name
+};
+
+// Where each engine module's hook runs within its phase: lower first, ties in the order they
+// were added. One table, so the frame's order never depends on which module was used first.
+namespace HookOrder {
+inline constexpr int Input = -100;       // EarlyUpdate: this frame's touches and keys before anything reads them
+inline constexpr int Publisher = -50;    // EarlyUpdate: service stand-ins deliver their events
+inline constexpr int Ads = -40;
+inline constexpr int Default = 0;
+inline constexpr int Keyboard = -10;     // Update: typed text before the tweens run
+inline constexpr int DelayTweens = 10;   // Update
+inline constexpr int KeyTweens = 20;     // Update
+inline constexpr int Renderers = 0;      // LateUpdate ticks, Render draws
+inline constexpr int PhysicsStep = 0;    // Physics
+inline constexpr int Contacts = 0;       // Contacts
+}  // namespace HookOrder
 
 class Engine {
 public:
@@ -95,8 +123,10 @@ public:
     Scene* persistentScene() const { return persistent_.get(); }
     std::vector<Scene*> loadedScenes() const;
 
-    // Hooks that engine modules (physics, tweens, input, rendering) run each frame.
-    int AddHook(FramePhase phase, std::function<void()> fn);
+    // Hooks that engine modules (physics, tweens, input, rendering) run each frame, sorted by
+    // phase, then order (HookOrder), then when they were added.
+    int AddHook(FramePhase phase, int order, std::function<void()> fn);
+    int AddHook(FramePhase phase, std::function<void()> fn) { return AddHook(phase, HookOrder::Default, std::move(fn)); }
     void RemoveHook(int id);
 
     // Time.
@@ -163,6 +193,7 @@ private:
     struct Hook {
         int id;
         FramePhase phase;
+        int order;
         std::function<void()> fn;
     };
 
@@ -202,6 +233,7 @@ private:
     std::vector<std::unique_ptr<InvokeState>> invokes_;
     std::vector<Hook> hooks_;
     int nextHookId_ = 1;
+    uint64_t hooksChanged_ = 0;  // bumped on every insertion, so a running pass can find its place again
     uint64_t nextRoutineId_ = 1;
     struct DelayedDestroy {
         RefBase target;

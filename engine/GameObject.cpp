@@ -52,10 +52,14 @@ void GameObject::SetActive(bool value) {
     Engine::Get().ActivationChanged(this);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+void GameObject::AttachComponent(std::unique_ptr<Component> c, const std::function<void()>& init) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    if (init) {
+        init();
+        if (raw->IsDestroyPending()) return;  // destroyed by its own set-up: never woken
+    }
     Engine::Get().OnComponentAttached(this, raw);
 }
 

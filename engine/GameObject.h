@@ -1,5 +1,7 @@
 #pragma once
 // A named scene object with one tag, one layer, an active flag, a Transform and components.
+#include <concepts>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,7 +41,19 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        AttachComponent(std::move(c));
+        AttachComponent(std::move(c), nullptr);
+        return raw;
+    }
+    // Adds a component and gives it its settings before anything else sees it: `init` runs on
+    // the new component (already on this object) before its Awake and OnEnable, also on an
+    // active object.
+    //   go->AddComponent<Blade>([&](Blade& b) { b.length = 220; b.owner = fighter; });
+    template <class T, class Init>
+        requires std::invocable<Init&, T&> && (!std::constructible_from<T, Init>)
+    T* AddComponent(Init&& init) {
+        auto c = std::make_unique<T>();
+        T* raw = c.get();
+        AttachComponent(std::move(c), [&init, raw] { init(*raw); });
         return raw;
     }
     template <class T>
@@ -94,7 +108,7 @@ private:
     friend class Engine;
     friend class Transform;
     GameObject(std::string name, int sceneHandle);
-    void AttachComponent(std::unique_ptr<Component> c);
+    void AttachComponent(std::unique_ptr<Component> c, const std::function<void()>& init);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeSelf_) return;

@@ -56,7 +56,7 @@ Vector2 MapWindow(int x, int y) {
 class InputModule {
 public:
     InputModule() {
-        Engine::Get().AddHook(FramePhase::EarlyUpdate, [this] { BeginFrame(); });
+        Engine::Get().AddHook(FramePhase::EarlyUpdate, HookOrder::Input, [this] { BeginFrame(); });
     }
 
     void Push(InputEvent e) { queue_.push_back(std::move(e)); }

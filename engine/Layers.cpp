@@ -7,17 +7,20 @@
 namespace engine {
 
 namespace {
+std::array<std::string, Layers::kCount> Builtin() {
+    std::array<std::string, Layers::kCount> n;
+    n[0] = "Default";
+    n[2] = "Ignore Raycast";
+    n[5] = "UI";
+    return n;
+}
 std::array<std::string, Layers::kCount>& Names() {
-    static std::array<std::string, Layers::kCount> names = [] {
-        std::array<std::string, Layers::kCount> n;
-        n[0] = "Default";
-        n[2] = "Ignore Raycast";
-        n[5] = "UI";
-        return n;
-    }();
+    static std::array<std::string, Layers::kCount> names = Builtin();
     return names;
 }
 }  // namespace
+
+void Layers::Reset() { Names() = Builtin(); }
 
 void Layers::Define(int index, std::string name) {
     if (index < 0 || index >= kCount) {

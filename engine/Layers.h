@@ -12,6 +12,8 @@ public:
     static constexpr int kCount = 32;
     // Names layer `index`; an empty name leaves it unnamed. Out-of-range indices are logged and ignored.
     static void Define(int index, std::string name);
+    // Back to the built-in names only (a fresh world).
+    static void Reset();
 };
 
 // Conversions between layer names, layer numbers and bit masks (bit n stands for layer n).

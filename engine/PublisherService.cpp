@@ -23,7 +23,7 @@ struct PublisherState {
     std::vector<PublisherService::LevelNotice> notices;
 
     PublisherState() {
-        Engine::Get().AddHook(FramePhase::EarlyUpdate, [this] { Deliver(); });
+        Engine::Get().AddHook(FramePhase::EarlyUpdate, HookOrder::Publisher, [this] { Deliver(); });
     }
     void Deliver() {
         if (!deliverPending) return;

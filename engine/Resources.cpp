@@ -29,6 +29,8 @@ void Resources::Clear() {
     Assets().clear();
 }
 
+void Resources::ClearTemplates() { Templates().clear(); }
+
 Resources::AssetMap& Resources::Assets() {
     static AssetMap assets;
     return assets;

@@ -35,6 +35,8 @@ public:
     }
     // Forgets every template and asset (tests; a fresh world).
     static void Clear();
+    // Forgets the templates only; painted sprites and other assets stay for the next world.
+    static void ClearTemplates();
 
 private:
     using AssetMap = std::map<std::type_index, std::map<std::string, std::shared_ptr<void>>>;

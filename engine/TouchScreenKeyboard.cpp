@@ -11,7 +11,7 @@ namespace {
 class KeyboardModule {
 public:
     KeyboardModule() {
-        Engine::Get().AddHook(FramePhase::Update, [this] { Feed(); });
+        Engine::Get().AddHook(FramePhase::Update, HookOrder::Keyboard, [this] { Feed(); });
     }
     std::shared_ptr<TouchScreenKeyboard> open;
 

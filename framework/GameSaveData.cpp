@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/Vibrator.h"
 #include "framework/DebugManager.h"
+#include "engine/World.h"
 
 using engine::Log;
 using engine::PlayerPrefs;
@@ -309,3 +310,14 @@ int GameSaveData::GetDebugSelectMyWeapon() { return PlayerPrefs::GetInt(PREF_DEB
 void GameSaveData::SetDebugSelectMyWeapon(int _no) { PlayerPrefs::SetInt(PREF_DEBUG_MY_WEAPON_NO, _no); }
 int GameSaveData::GetDebugSelectEnemyWeapon() { return PlayerPrefs::GetInt(PREF_DEBUG_ENEMY_WEAPON_NO, 0); }
 void GameSaveData::SetDebugSelectEnemyWeapon(int _no) { PlayerPrefs::SetInt(PREF_DEBUG_ENEMY_WEAPON_NO, _no); }
+
+namespace {
+// A fresh world has made no choices for the coming fight.
+[[maybe_unused]] const bool kResetsWithWorld = engine::World::OnReset([] {
+    GameSaveData::selectStageNo = -1;
+    GameSaveData::selectSkyNo = -1;
+    GameSaveData::enemyColorNo = GameSaveData::ColorNo::RED;
+    GameSaveData::selectMainGameMode = GameSaveData::MainGameMode::TITLE;
+    GameSaveData::tempStageGroupNoList.clear();
+});
+}  // namespace

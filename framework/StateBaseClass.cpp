@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 
 using PAUSE_LEVEL = StateBaseClass::PAUSE_LEVEL;
 
@@ -108,3 +109,10 @@ void StateBaseClass::DebugLog(const char* field, const StateMethod& method) cons
     if (method.IsSet()) state = method.target() ? method.target()->TypeName() : "(destroyed)";
     engine::Log::Info((gameObject() ? gameObject()->name() : name()) + field + state);
 }
+
+namespace {
+// A fresh world is not paused.
+[[maybe_unused]] const bool kResetsWithWorld = engine::World::OnReset([] {
+    StateBaseClass::SetPauseFlg(StateBaseClass::PAUSE_LEVEL::NONE);
+});
+}  // namespace

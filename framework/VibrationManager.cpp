@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Vibrator.h"
+#include "engine/World.h"
 
 void VibrationManager::Vibration(float _interval, int _type, bool _ignoreInterval) {
     if (interval > 0.0f && !_ignoreInterval) return;
@@ -14,3 +15,10 @@ void VibrationManager::Vibration(float _interval, int _type, bool _ignoreInterva
 }
 
 void VibrationManager::UpdateInterval() { interval -= engine::Time::deltaTime(); }
+
+namespace {
+// No vibration cooldown is left over from another world.
+[[maybe_unused]] const bool kResetsWithWorld = engine::World::OnReset([] {
+    VibrationManager::interval = 0.0f;
+});
+}  // namespace

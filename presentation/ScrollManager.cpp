@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "framework/TouchManager.h"
 #include "presentation/ScrollBarManager.h"
+#include "engine/World.h"
 
 using engine::Vector3;
 using SCROLL_TYPE = ScrollManager::SCROLL_TYPE;
@@ -380,3 +381,10 @@ void ScrollManager::SetEndAnchorPos(float _localx, float _localy, float _localz)
     maxScrollLength = {std::fabs(endPos.x - startPos.x), std::fabs(endPos.y - startPos.y), std::fabs(endPos.z - startPos.z)};
     if (isScrollBar && scrollBarManager) scrollBarManager->SetKnobValue(0);
 }
+
+namespace {
+// Scrolling is allowed in a fresh world.
+[[maybe_unused]] const bool kResetsWithWorld = engine::World::OnReset([] {
+    ScrollManager::SetAllDisableFlg(false);
+});
+}  // namespace

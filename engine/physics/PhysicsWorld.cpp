@@ -46,7 +46,8 @@ PhysicsWorld::PhysicsWorld() {
     b2BodyDef ground;
     ground_ = world_->CreateBody(&ground);
     // Freed with the engine's hooks at reset: no removal here (the engine may be a new one by then).
-    Engine::Get().AddHook(FramePhase::FixedStep, [this] { FixedStep(); });
+    Engine::Get().AddHook(FramePhase::Physics, HookOrder::PhysicsStep, [this] { FixedStep(); });
+    Engine::Get().AddHook(FramePhase::Contacts, HookOrder::Contacts, [this] { ReportContacts(); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -302,8 +303,9 @@ void PhysicsWorld::FixedStep() {
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     for (Rigidbody2D* rb : bodies_) rb->PostStep();
     WriteBackAll();
-    contacts_->AfterStep();
 }
+
+void PhysicsWorld::ReportContacts() { contacts_->AfterStep(); }
 
 void PhysicsWorld::WriteBackAll() {
     // Parents before children: writing a parent moves its children's transforms, and a child

@@ -6,8 +6,9 @@
 // components, transforms the game wrote, shape and layer changes) before every step and
 // before every query, so a query sees what the game did earlier in the same frame.
 //
-// Each fixed step (the FixedStep hook, 1/60 s): sync, step, write x, y and the z rotation of
-// moving bodies back to their transforms, then report collisions and trigger overlaps.
+// Each fixed step (1/60 s), in the Physics phase: sync, step, write x, y and the z rotation of
+// moving bodies back to their transforms; then, in the Contacts phase, report collisions and
+// trigger overlaps, so whatever runs between the two sees the stepped world before any callback.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -53,8 +54,10 @@ public:
 
     // Brings Box2D in line with the scene.
     void Sync();
-    // One physics step; the FixedStep hook calls it.
+    // One physics step; the Physics hook calls it.
     void FixedStep();
+    // The collision and trigger callbacks of the last step; the Contacts hook calls it.
+    void ReportContacts();
 
     b2World& box2d() { return *world_; }
     b2Body* ground() const { return ground_; }

@@ -17,8 +17,8 @@ namespace engine {
 
 RenderWorld::RenderWorld() {
     Engine& e = Engine::Get();
-    e.AddHook(FramePhase::LateUpdate, [this] { TickRenderers(); });
-    e.AddHook(FramePhase::Render, [this] {
+    e.AddHook(FramePhase::LateUpdate, HookOrder::Renderers, [this] { TickRenderers(); });
+    e.AddHook(FramePhase::Render, HookOrder::Renderers, [this] {
         if (Graphics* g = Graphics::Get()) RenderFrame(*g);
     });
 }

@@ -41,7 +41,7 @@ struct Tween {
 class DelayTweenModule {
 public:
     DelayTweenModule() {
-        Engine::Get().AddHook(FramePhase::Update, [this] { Tick(); });
+        Engine::Get().AddHook(FramePhase::Update, HookOrder::DelayTweens, [this] { Tick(); });
     }
 
     Tween& Create(GameObject* target) {

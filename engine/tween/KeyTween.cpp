@@ -81,7 +81,7 @@ KeyTween::ColorSetter& ColorSet() {
 class KeyTweenModule {
 public:
     KeyTweenModule() {
-        Engine::Get().AddHook(FramePhase::Update, [this] { Tick(); });
+        Engine::Get().AddHook(FramePhase::Update, HookOrder::KeyTweens, [this] { Tick(); });
     }
 
     KTween& Add(std::unique_ptr<KTween> tw) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,11 @@ public:
     int value = 0;
     int pings = 0;
     Ref<GameObject> other;
-    void Awake() override { Log("Awake"); }
+    int valueAtAwake = -1;
+    void Awake() override {
+        valueAtAwake = value;
+        Log("Awake");
+    }
     void OnEnable() override { Log("OnEnable"); }
     void Start() override { Log("Start"); }
     void Update() override { Log("Update"); }
@@ -34,6 +39,8 @@ public:
     void OnDisable() override { Log("OnDisable"); }
     void OnDestroy() override { Log("OnDestroy"); }
     void Ping() { ++pings; }
+    void Add(int n) { value += n; }
+    void Pick(bool held, std::string item) { Calls().push_back(tagName + ":" + item + (held ? "+" : "-")); }
     void Log(const char* what) { Calls().push_back(tagName + ":" + what); }
 };
 
@@ -249,6 +256,56 @@ TEST_F(EngineTest, CallbacksCompareByTargetAndMethod) {
     Destroy(a);
     Frames(1);
     EXPECT_FALSE(c1());  // target gone: nothing is called
+}
+
+TEST_F(EngineTest, ABoundArgumentIsPassedAndTakesPartInEquality) {
+    auto* p = GameObject::Create("a")->AddComponent<Probe>();
+    Calls().clear();
+    auto three = Callback<>::Bind(p, &Probe::Add, 3);
+    three();
+    three();
+    EXPECT_EQ(p->value, 6);
+    EXPECT_EQ(three, Callback<>::Bind(p, &Probe::Add, 3));
+    EXPECT_FALSE(three == Callback<>::Bind(p, &Probe::Add, 4));
+    EXPECT_FALSE(three == Callback<>::Bind(p, &Probe::Ping));
+
+    // The callback's own arguments come first, the bound one last.
+    auto pick = Callback<bool>::Bind(p, &Probe::Pick, std::string("sword"));
+    pick(true);
+    pick(false);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"p:sword+", "p:sword-"}));
+    EXPECT_EQ(pick, Callback<bool>::Bind(p, &Probe::Pick, std::string("sword")));
+    EXPECT_FALSE(pick == Callback<bool>::Bind(p, &Probe::Pick, std::string("shield")));
+}
+
+// The initialiser runs before Awake and OnEnable, on an active object as on an inactive one,
+// and a component destroyed by its own set-up is never woken.
+TEST_F(EngineTest, AnInitialiserGivesSettingsBeforeAwake) {
+    GameObject* a = GameObject::Create("a");
+    auto* p = a->AddComponent<Probe>([](Probe& q) {
+        q.tagName = "q";
+        q.value = 7;
+        EXPECT_FALSE(q.awoken());
+        EXPECT_EQ(q.gameObject()->GetComponent<Probe>(), &q);
+    });
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"q:Awake", "q:OnEnable"}));
+    EXPECT_EQ(p->valueAtAwake, 7);
+
+    Calls().clear();
+    GameObject* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    auto* h = hidden->AddComponent<Probe>([](Probe& q) { q.value = 2; });
+    EXPECT_TRUE(Calls().empty());
+    hidden->SetActive(true);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"p:Awake", "p:OnEnable"}));
+    EXPECT_EQ(h->valueAtAwake, 2);
+
+    Calls().clear();
+    auto* gone = a->AddComponent<Probe>([](Probe& q) { Destroy(&q); });
+    EXPECT_FALSE(gone->awoken());
+    Frames(1);
+    EXPECT_EQ(a->GetComponents<Probe>().size(), 1u);
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "p:Awake"), 0);
 }
 
 TEST_F(EngineTest, TransformWorldPoseAndReparenting) {
