@@ -1,14 +1,16 @@
 #include "content/GameContent.h"
 
 #include "content/GameScene.h"
+#include "content/LoadingScene.h"
 #include "engine/Engine.h"
 
 namespace content {
 
 void RegisterGameContent() {
+    RegisterLoadingScene();
     RegisterGameScene();
 }
 
-const char* FirstScene() { return kGameScene; }
+const char* FirstScene() { return kLoadingScene; }
 
 }  // namespace content

@@ -190,14 +190,7 @@ DMButton* RegisterDialogButtonTemplate() {
 // ---------------------------------------------------------------- scene parts
 
 Camera* BuildCamera(std::vector<GameObject*>& roots) {
-    GameObject* go = MakeRoot("Main Camera", roots);
-    go->set_tag("MainCamera");
-    go->transform()->set_position({0, 0, -100});
-    auto* cam = go->AddComponent<Camera>();
-    cam->nativeResolutionWidth = kScreenW;
-    cam->nativeResolutionHeight = kScreenH;
-    cam->backgroundColor = Color::Hex(0x1B2436);
-    return cam;
+    return SceneKit::AddMainCamera(MakeRoot("Main Camera", roots));
 }
 
 void BuildFade(SceneManager* sceneManager, std::vector<GameObject*>& roots) {

@@ -1,6 +1,7 @@
 #include "content/SceneKit.h"
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/render/Sprite.h"
 
@@ -45,6 +46,16 @@ SlicedSprite* AddSliced(GameObject* go, const std::shared_ptr<SpriteCollection>&
     s->SetBorders(border, border, border, border);
     s->sortingOrder = order;
     return s;
+}
+
+Camera* AddMainCamera(GameObject* go) {
+    go->set_tag("MainCamera");
+    go->transform()->set_position({0, 0, -100});
+    auto* cam = go->AddComponent<Camera>();
+    cam->nativeResolutionWidth = 750;
+    cam->nativeResolutionHeight = 1334;
+    cam->backgroundColor = kInk;
+    return cam;
 }
 
 BoxCollider* AddBox(GameObject* go, Vector2 size) {

@@ -9,6 +9,7 @@
 
 namespace engine {
 class BoxCollider;
+class Camera;
 class SlicedSprite;
 class Sprite;
 class SpriteCollection;
@@ -27,6 +28,8 @@ engine::Sprite* AddSprite(engine::GameObject* go, const std::shared_ptr<engine::
                           const std::string& name, int order, engine::Vector3 scale = {1, 1, 1});
 engine::SlicedSprite* AddSliced(engine::GameObject* go, const std::shared_ptr<engine::SpriteCollection>& from,
                                 const std::string& name, engine::Vector2 size, float border, int order);
+// The scene's main camera on the object: one world unit is one pixel of the 750 x 1334 screen.
+engine::Camera* AddMainCamera(engine::GameObject* go);
 // A flat box that a tap's ray hits.
 engine::BoxCollider* AddBox(engine::GameObject* go, engine::Vector2 size);
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 
 namespace engine {
 
@@ -16,7 +17,10 @@ struct PublisherState {
     bool initialized = false;
     bool isReady = false;
     bool holdReady = false;
-    bool deliverPending = false;
+    bool loadedPending = false;
+    bool readyPending = false;
+    int readyDelayFrames = 2;
+    int readyIn = 0;
     int initializeCount = 0;
     int privacyOpens = 0;
     std::map<std::string, int> remote;
@@ -26,12 +30,15 @@ struct PublisherState {
         Engine::Get().AddHook(FramePhase::EarlyUpdate, HookOrder::Publisher, [this] { Deliver(); });
     }
     void Deliver() {
-        if (!deliverPending) return;
-        deliverPending = false;
-        auto l = loaded;
-        for (auto& [id, fn] : l) fn(true, PublisherService::RemoteError::None);
-        if (holdReady) return;
+        if (loadedPending) {
+            loadedPending = false;
+            auto l = loaded;
+            for (auto& [id, fn] : l) fn(true, PublisherService::RemoteError::None);
+        }
+        if (!readyPending || holdReady || --readyIn > 0) return;
+        readyPending = false;
         isReady = true;
+        Log::Info("Publisher stand-in: ready");
         auto r = ready;
         for (auto& [id, fn] : r) fn();
     }
@@ -62,9 +69,14 @@ void PublisherService::Unsubscribe(int id) {
 void PublisherService::Initialize() {
     auto& s = State();
     ++s.initializeCount;
+    if (s.initialized) Log::Warning("Publisher stand-in: initialised again");
     s.initialized = true;
-    s.deliverPending = true;
+    s.loadedPending = true;
+    s.readyPending = true;
+    s.readyIn = s.readyDelayFrames;
 }
+
+void PublisherService::SetReadyDelayFrames(int frames) { State().readyDelayFrames = std::max(1, frames); }
 
 bool PublisherService::IsInitialized() { return State().initialized; }
 bool PublisherService::IsReady() { return State().isReady; }
@@ -80,19 +92,27 @@ int PublisherService::GetRemoteInt(const std::string& key, int defaultValue) {
 
 void PublisherService::SetHoldReady(bool hold) { State().holdReady = hold; }
 
-void PublisherService::NotifyLevelStarted(int64_t level) { State().notices.push_back({LevelEvent::Started, level}); }
+void PublisherService::NotifyLevelStarted(int64_t level) {
+    State().notices.push_back({LevelEvent::Started, level});
+    Log::Info("Publisher stand-in: level started " + std::to_string(level));
+}
 
 void PublisherService::NotifyLevelCompleted(int64_t level, std::function<void()> done) {
     State().notices.push_back({LevelEvent::Completed, level});
+    Log::Info("Publisher stand-in: level completed " + std::to_string(level));
     if (done) done();
 }
 
 void PublisherService::NotifyLevelFailed(int64_t level, std::function<void()> done) {
     State().notices.push_back({LevelEvent::Failed, level});
+    Log::Info("Publisher stand-in: level failed " + std::to_string(level));
     if (done) done();
 }
 
-void PublisherService::ShowPrivacyPolicy() { ++State().privacyOpens; }
+void PublisherService::ShowPrivacyPolicy() {
+    ++State().privacyOpens;
+    Log::Info("Publisher stand-in: privacy page opened");
+}
 
 const std::vector<PublisherService::LevelNotice>& PublisherService::LevelNotices() { return State().notices; }
 int PublisherService::PrivacyPageOpens() { return State().privacyOpens; }

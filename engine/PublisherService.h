@@ -1,8 +1,9 @@
 #pragma once
 // Local stand-in for the publisher's client kit: initialisation with loaded and ready events,
 // integer remote settings by key, level notifications and the privacy page. Events come on the
-// main thread at the start of the frame after Initialize. Tests and the command line set the
-// remote values; the notifications are recorded for tests.
+// main thread at the start of a frame: loaded on the frame after Initialize, ready a few frames
+// later (counted in frames, so a run stays a pure function of its input). Tests and the command
+// line set the remote values; the notifications are recorded for tests and written to the log.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -24,8 +25,10 @@ public:
     static int SubscribeReady(std::function<void()> handler);
     static void Unsubscribe(int id);
 
-    // Starts the service; loaded and then ready arrive at the start of the next frame.
+    // Starts the service: loaded arrives on the next frame, ready after the ready delay.
     static void Initialize();
+    // Frames from Initialize to the ready event (2 by default, at least 1).
+    static void SetReadyDelayFrames(int frames);
     static bool IsInitialized();
     static bool IsReady();
 

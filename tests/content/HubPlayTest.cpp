@@ -8,6 +8,7 @@
 #include "battle/WeaponScript.h"
 #include "battle/weapons/SwordScript.h"
 #include "content/GameContent.h"
+#include "content/GameScene.h"
 #include "drawing/CompareWeaponsManager.h"
 #include "drawing/DrawScene.h"
 #include "drawing/DrawingManager.h"
@@ -48,7 +49,7 @@ protected:
         ASSERT_TRUE(input.has_value()) << script;
         engine::Input::SetScript(std::make_shared<engine::ScriptedInput>(std::move(*input)));
         content::RegisterGameContent();
-        ASSERT_TRUE(engine::Engine::Get().LoadScene(content::FirstScene()));
+        ASSERT_TRUE(engine::Engine::Get().LoadScene(content::kGameScene));
     }
     void TearDown() override {
         engine::Input::SetScript(nullptr);

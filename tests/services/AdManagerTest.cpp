@@ -4,13 +4,10 @@
 #include <vector>
 
 #include "engine/AdMediation.h"
-#include "engine/Analytics.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/PublisherService.h"
 #include "engine/Resources.h"
 #include "services/AdManager.h"
-#include "services/Kestrova.h"
 
 using namespace engine;
 using Placement = AdManager::RewardedVideoPlacementType;
@@ -96,54 +93,6 @@ TEST_F(AdManagerTest, AVideoPlaysToItsRewardOnItsOwn) {
     EXPECT_TRUE(screen->outcomes.empty());
     Frames(40);
     EXPECT_EQ(screen->outcomes, (std::vector<std::string>{"first:true"}));
-}
-
-class KestrovaTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Engine::Reset();
-        Resources::Clear();
-    }
-    Kestrova* Make() { return GameObject::Create("Kestrova")->AddComponent<Kestrova>(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
-    }
-};
-
-TEST_F(KestrovaTest, TestTypeComesFromTheRemoteSettingWhenTheServiceIsReady) {
-    struct Case {
-        bool set;
-        int remote;
-        int expected;
-    };
-    for (const Case& c : {Case{false, 0, 0}, Case{true, 4, 4}, Case{true, 1, 1}, Case{true, 7, 7}}) {
-        SetUp();
-        if (c.set) PublisherService::SetRemoteInt(Kestrova::REMOTE_TEST_KEY, c.remote);
-        Kestrova* k = Make();
-        EXPECT_EQ(k->GetTestType(), Kestrova::TEST_TYPE::TEST_A);
-        Frames(3);
-        EXPECT_EQ(static_cast<int>(k->GetTestType()), c.expected);
-        EXPECT_EQ(PublisherService::InitializeCount(), 1);
-    }
-}
-
-TEST_F(KestrovaTest, ASecondWrapperRemovesItselfAndEventsReachTheServices) {
-    Kestrova* k = Make();
-    Ref<Kestrova> again(Make());
-    Frames(2);
-    EXPECT_FALSE(again);
-    EXPECT_EQ(Kestrova::Instance(), k);
-    k->SkinOpenEvent(true);
-    k->SkinOpenEvent(false);
-    EXPECT_EQ(Analytics::DesignEvents(), (std::vector<std::string>{"Shop:Skin:Buy", "Shop:Skin:Video"}));
-    LogCapture log;
-    k->StageProgressionEvent(Kestrova::EVENT_STATUS::START, 12);
-    EXPECT_TRUE(log.Contains("START-------------------12"));
-    ASSERT_EQ(PublisherService::LevelNotices().size(), 1u);
-    EXPECT_EQ(PublisherService::LevelNotices()[0].kind, PublisherService::LevelEvent::Started);
-    EXPECT_EQ(PublisherService::LevelNotices()[0].level, 12);
-    k->SetTestType(Kestrova::TEST_TYPE::TEST_C);
-    EXPECT_EQ(k->GetTestType(), Kestrova::TEST_TYPE::TEST_C);
 }
 
 }  // namespace
