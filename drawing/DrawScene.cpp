@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <string>
 
 #include "battle/MainScene.h"
@@ -36,6 +37,7 @@
 #include "framework/CommonUIManager.h"
 #include "framework/DebugManager.h"
 #include "framework/GameManager.h"
+#include "framework/ScreenInput.h"
 #include "modes/DailyBonus.h"
 #include "presentation/AudioManager.h"
 #include "presentation/DM.h"
@@ -94,6 +96,8 @@ void DrawScene::Awake() {
 }
 
 bool DrawScene::IsShown() const { return rootObj && rootObj->activeSelf(); }
+
+bool DrawScene::IgnoresInput() { return ScreenInput::Blocked(); }
 
 void DrawScene::Show() {
     SetActive(rootObj, true);
@@ -316,11 +320,13 @@ void DrawScene::PlayButtonSe() const {
 }
 
 void DrawScene::ClickDeleteButton() {
+    if (IgnoresInput()) return;
     PlayButtonSe();
     InitDraw();
 }
 
 void DrawScene::ClickHintButton() {
+    if (IgnoresInput()) return;
     PlayButtonSe();
     InitDraw();
     if (CompareWeaponsManager* match = Match()) {
@@ -332,28 +338,33 @@ void DrawScene::ClickHintButton() {
 }
 
 void DrawScene::ClickChangeInkColorButton() {
+    if (IgnoresInput()) return;
     PlayButtonSe();
     PlayInkColorButtonAnim(!isShowInkColorPalette, PALETTE_MOVE_TIME);
 }
 
 void DrawScene::ClickInkColorButton(int value) {
+    if (IgnoresInput()) return;
     PlayButtonSe();
     GameSaveData::SetColorNo(static_cast<GameSaveData::ColorNo>(value));
     ApplyInkColor();
 }
 
 void DrawScene::ClickSkinSelectButton() {
+    if (IgnoresInput()) return;
     PlayButtonSe();
     PlayerPrefs::SetInt(PREF_BUYABLE_SKINS_NUM, 0);
     SetState(GameManager::StateType::SKIN_SELECT);
 }
 
 void DrawScene::ClickSwordSelectButton() {
+    if (IgnoresInput()) return;
     PlayButtonSe();
     SetState(GameManager::StateType::SWORD_SELECT);
 }
 
 void DrawScene::ClickDailyBonusButton() {
+    if (IgnoresInput()) return;
     PlayButtonSe();
     if (dailyBonus) dailyBonus->Show();
 }
@@ -377,6 +388,7 @@ void DrawScene::RefreshSkinBadge() {
 // ---------------------------------------------------------------- stage choice and the fight button
 
 void DrawScene::ClickFightButton() {
+    if (IgnoresInput()) return;
     SelectStageNo(false);
     ChooseSky();
     if (DebugManager::IsRecordVideo()) {
@@ -471,12 +483,7 @@ bool DrawScene::ValidUpgrade(int type) {
     return false;
 }
 
-int DrawScene::UpgradeCount(int type) {
-    const int n = GameSaveData::GetUpgradeNum(static_cast<UpgradeType>(type));
-    if (n >= 0) return n;
-    engine::Log::Warning("Upgrade count " + std::to_string(n) + " of type " + std::to_string(type) + " is damaged; using 0.");
-    return 0;
-}
+int DrawScene::UpgradeCount(int type) { return GameSaveData::GetUpgradeNum(static_cast<UpgradeType>(type)); }
 
 bool DrawScene::CanShowUpgradeRewardVideo(int type) {
     return PlayerPrefs::GetInt(PREF_CAN_SHOW_UPGRADE_REWARD_VIDEO + std::to_string(type), 1) == 1;
@@ -514,28 +521,36 @@ void DrawScene::UpdateUpgrades() {
 }
 
 void DrawScene::ClickUpgradeBtn(int type) {
-    if (!ValidUpgrade(type)) return;
+    if (!ValidUpgrade(type) || IgnoresInput()) return;
     AudioManager* audio = AudioManager::Instance();
     const size_t i = static_cast<size_t>(type);
     const int price = i < nextUpgradePoint.size() ? nextUpgradePoint[i] : UpgradeRules::Price(UpgradeCount(type));
     const int balance = GameSaveData::GetHavePoint();
     const bool flag = CanShowUpgradeRewardVideo(type);
-    if (balance < price && !flag) {
+    // A count at the top of its range (only a damaged save gets there) has nothing left to buy.
+    if ((balance < price && !flag) || UpgradeCount(type) == INT_MAX) {
         if (audio) audio->SePlay(AudioManager::SE_INDEX::CANCEL, false, 0, 1);
         return;
     }
-    rewardVideoUpgradeType = static_cast<UpgradeType>(type);
     if (balance < price) {
-        if (AdManager* ads = AdManager::Instance())
+        AdManager* ads = AdManager::Instance();
+        // The reward goes to the type that asked for the video; a request that finds no video
+        // changes nothing, so it cannot redirect a video that is still to pay.
+        if (ads && ads->IsRewardedVideoAvailable()) {
+            rewardVideoUpgradeType = static_cast<UpgradeType>(type);
             ads->ShowRewardedVideo(type == static_cast<int>(UpgradeType::INK) ? AdManager::RewardedVideoPlacementType::INK_UPGRADE
                                                                               : AdManager::RewardedVideoPlacementType::ATTACK_UPGRADE,
                                    AdManager::CallBackCompleteRewardedVideo::Bind(this, &DrawScene::CompleteUpgradeRewardVideo));
+        }
     } else {
-        GameSaveData::ReduceHavePoint(price, true);
-        GameSaveData::AddUpgradeNum(static_cast<UpgradeType>(type), true);
+        // Coins, count and video offer change together: one save after all three writes, so a
+        // crash leaves either the purchase or nothing.
+        GameSaveData::ReduceHavePoint(price, false);
+        GameSaveData::AddUpgradeNum(static_cast<UpgradeType>(type), false);
+        SetCanShowUpgradeRewardVideo(type, true);
+        PlayerPrefs::Save();
         Upgraded(type);
         if (CommonUIManager* hud = CommonUIManager::Instance()) hud->SetPointText(GameSaveData::GetHavePoint());
-        SetCanShowUpgradeRewardVideo(type, true);
     }
     PlayButtonSe();
 }
@@ -543,9 +558,11 @@ void DrawScene::ClickUpgradeBtn(int type) {
 void DrawScene::CompleteUpgradeRewardVideo(bool success) {
     if (!success) return;
     const int type = static_cast<int>(rewardVideoUpgradeType);
-    GameSaveData::AddUpgradeNum(rewardVideoUpgradeType, true);
-    Upgraded(type);
+    // The offer is used up in the same save that pays it, so a crash cannot let it pay twice.
+    GameSaveData::AddUpgradeNum(rewardVideoUpgradeType, false);
     SetCanShowUpgradeRewardVideo(type, false);
+    PlayerPrefs::Save();
+    Upgraded(type);
 }
 
 void DrawScene::Upgraded(int type) {
@@ -591,7 +608,7 @@ const std::vector<std::string>& DrawScene::DebugStageLines() {
 }
 
 void DrawScene::UpdateDeveloperInput() {
-    if (!DebugManager::IsDeveloperBuild()) return;
+    if (!DebugManager::IsDeveloperBuild() || IgnoresInput()) return;
     if (engine::Input::GetKeyDown(engine::KeyCode::D)) {
         ClickDeleteButton();
     } else if (engine::Input::GetKeyDown(engine::KeyCode::F)) {
@@ -614,6 +631,7 @@ void DrawScene::UpdateDeveloperInput() {
 }
 
 void DrawScene::DebugLevel() {
+    if (IgnoresInput()) return;
     if (DM* dm = DM::Instance())
         dm->OpenDialog({DM::PARAM_LIST::DIALOG_TEXT, LEVEL_ENTRY_TEXT, DM::PARAM_LIST::CHAR_SIZE,
                         static_cast<float>(DEBUG_CHAR_SIZE), DM::PARAM_LIST::CALL_BACK,
@@ -626,6 +644,7 @@ void DrawScene::CallbackDebugSelectLevel() {
 }
 
 void DrawScene::DebugStageNo() {
+    if (IgnoresInput()) return;
     if (DM* dm = DM::Instance())
         dm->OpenDialog({DM::PARAM_LIST::DIALOG_TEXT, DebugStageLines(), DM::PARAM_LIST::CHAR_SIZE,
                         static_cast<float>(DEBUG_CHAR_SIZE), DM::PARAM_LIST::CALL_BACK,
@@ -638,19 +657,25 @@ void DrawScene::CallbackDebugSelectStageNo() {
 }
 
 void DrawScene::DebugBonusStage() {
+    if (IgnoresInput()) return;
     PlayButtonSe();
     GameSaveData::set_IsBonusStage(true);
     SetState(GameManager::StateType::START);
 }
 
-void DrawScene::DebugPlayMiniGame() { SetState(GameManager::StateType::MINI_GAME); }
+void DrawScene::DebugPlayMiniGame() {
+    if (IgnoresInput()) return;
+    SetState(GameManager::StateType::MINI_GAME);
+}
 
 void DrawScene::DebugAddPoint() {
+    if (IgnoresInput()) return;
     GameSaveData::AddHavePoint(DEBUG_ADD_POINT, true);
     if (CommonUIManager* hud = CommonUIManager::Instance()) hud->SetPointText(GameSaveData::GetHavePoint());
 }
 
 void DrawScene::DebugChangeFinger() {
+    if (IgnoresInput()) return;
     isShowFinger = !isShowFinger;
     if (drawingManager && drawingManager->fingerSprite) drawingManager->fingerSprite->set_enabled(isShowFinger);
 }

@@ -194,6 +194,8 @@ public:
 
 private:
     bool IsShown() const;
+    // A tap while a rewarded video covers the hub or the fade runs reaches no handler.
+    static bool IgnoresInput();
     void UpdateInkGauge();
     void UpdateUpgrades();
     void UpdateDeveloperInput();

@@ -28,6 +28,7 @@
 #include "framework/DebugManager.h"
 #include "framework/GameManager.h"
 #include "framework/TransformExtension.h"
+#include "framework/ScreenInput.h"
 #include "modes/MiniGameScene.h"
 #include "presentation/AudioManager.h"
 #include "presentation/ColorPalet.h"
@@ -189,7 +190,8 @@ void DrawingManager::Update() {
     bool has3d = engine::Physics::Raycast(engine::Ray{finger, Vector3::forward()}, hit3d,
                                           std::numeric_limits<float>::infinity(), layerMask);
 
-    if (Input::GetMouseButtonDown(0)) {
+    // No stroke starts under a rewarded video or the fade.
+    if (Input::GetMouseButtonDown(0) && !ScreenInput::Blocked()) {
         engine::Transform* pointer = PointerTransform();
         if (pointer && pointer->localPosition().y >= POINTER_LOW_LIMIT) {
             isDrawing = true;

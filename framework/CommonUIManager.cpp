@@ -8,6 +8,7 @@
 #include "engine/render/TextMesh.h"
 #include "framework/DebugManager.h"
 #include "framework/GameSaveData.h"
+#include "framework/ScreenInput.h"
 #include "framework/VibrationManager.h"
 #include "modes/OptionDialog.h"
 #include "presentation/AudioManager.h"
@@ -123,6 +124,7 @@ void CommonUIManager::SetActiveOptionButton(bool _value) {
 }
 
 void CommonUIManager::ClickOptionButton() {
+    if (ScreenInput::Blocked()) return;
     if (AudioManager* audio = AudioManager::Instance()) audio->SePlay(AudioManager::SE_INDEX::BUTTON_COMMON);
     if (optionDialog) optionDialog->OpenDialog();
 }

@@ -1,7 +1,10 @@
 #include "framework/GameSaveData.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
+#include <set>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -24,6 +27,12 @@ void SaveIf(bool save) {
 void SetFlag(const std::string& key, bool value, bool save) {
     PlayerPrefs::SetInt(key, value ? 1 : 0);
     SaveIf(save);
+}
+
+// Getters run every frame; a damaged value is said once per key and value, not sixty times a second.
+void WarnOnce(const char* key, int value, const std::string& message) {
+    static std::set<std::pair<std::string, int>> said;
+    if (said.emplace(key, value).second) Log::Warning(message);
 }
 
 bool IsFlagSet(const std::string& key, int defaultValue = 0) { return PlayerPrefs::GetInt(key, defaultValue) == 1; }
@@ -59,7 +68,7 @@ bool DeveloperMayLowerLevel() {
 int GameSaveData::GetHavePoint() {
     int v = PlayerPrefs::GetInt(HAVE_POINT, START_POINT);
     if (v < 0 || v > MAX_HAVE_POINT) {
-        Log::Warning("Stored coin balance " + std::to_string(v) + " is out of range; reading it clamped.");
+        WarnOnce(HAVE_POINT, v, "Stored coin balance " + std::to_string(v) + " is out of range; reading it clamped.");
         v = std::clamp(v, 0, MAX_HAVE_POINT);
     }
     return v;
@@ -90,7 +99,7 @@ GameSaveData::ColorNo GameSaveData::GetColorNo() {
     int v = PlayerPrefs::GetInt(PREV_COLOR_NO, static_cast<int>(ColorNo::GREEN));
     // Callers index InkColor with it.
     if (v < 0 || v >= static_cast<int>(InkColor.size())) {
-        Log::Warning("Stored ink colour " + std::to_string(v) + " has no colour; using GREEN.");
+        WarnOnce(PREV_COLOR_NO, v, "Stored ink colour " + std::to_string(v) + " has no colour; using GREEN.");
         return ColorNo::GREEN;
     }
     return static_cast<ColorNo>(v);
@@ -174,7 +183,7 @@ int GameSaveData::GetSelectBonusStageNo() { return PlayerPrefs::GetInt(PREF_SELE
 int GameSaveData::GetHighLevel() {
     int v = PlayerPrefs::GetInt(PREF_HIGH_LEVEL, 1);
     if (v < 1 || v > MAX_STAGE) {
-        Log::Warning("Stored level " + std::to_string(v) + " is out of range; reading it clamped.");
+        WarnOnce(PREF_HIGH_LEVEL, v, "Stored level " + std::to_string(v) + " is out of range; reading it clamped.");
         v = std::clamp(v, 1, MAX_STAGE);
     }
     return v;
@@ -266,8 +275,19 @@ void GameSaveData::SetOpenAttackButtonNo(int _no, bool _save) {
     SaveIf(_save);
 }
 
-int GameSaveData::GetUpgradeNum(UpgradeType _type) { return PlayerPrefs::GetInt(Key(PREF_UPGRADE, static_cast<int>(_type)), 0); }
-void GameSaveData::AddUpgradeNum(UpgradeType _type, bool _save) { SetUpgradeNum(_type, GetUpgradeNum(_type) + 1, _save); }
+// A count below 0 (a damaged save) reads as 0, so that buying from it raises the level it shows.
+int GameSaveData::GetUpgradeNum(UpgradeType _type) {
+    const std::string key = Key(PREF_UPGRADE, static_cast<int>(_type));
+    const int v = PlayerPrefs::GetInt(key, 0);
+    if (v >= 0) return v;
+    WarnOnce(key.c_str(), v, "Stored upgrade count " + std::to_string(v) + " under " + key + " is damaged; reading it as 0.");
+    return 0;
+}
+// Saturates at INT_MAX instead of wrapping to a negative count.
+void GameSaveData::AddUpgradeNum(UpgradeType _type, bool _save) {
+    const int n = GetUpgradeNum(_type);
+    SetUpgradeNum(_type, n < INT_MAX ? n + 1 : n, _save);
+}
 void GameSaveData::SetUpgradeNum(UpgradeType _type, int _value, bool _save) {
     PlayerPrefs::SetInt(Key(PREF_UPGRADE, static_cast<int>(_type)), _value);
     SaveIf(_save);

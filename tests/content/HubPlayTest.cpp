@@ -43,7 +43,9 @@ protected:
         engine::Random::InitState(5);
         engine::AdMediation::SetMode(engine::AdMediation::Mode::Ready);
         DrawingManager::cloneNumber = 0;
-        GameSaveData::AddHavePoint(500, true);
+    }
+    // Opens the game scene driven by the shipped script.
+    void Open() {
         const auto script = std::filesystem::path(__FILE__).parent_path() / "hub_play.input";
         auto input = engine::ScriptedInput::FromFile(script.string());
         ASSERT_TRUE(input.has_value()) << script;
@@ -68,7 +70,14 @@ protected:
     }
 };
 
-TEST_F(HubPlay, TheScriptedPlayDrawsBuysAndFightsWithTheDrawnSword) {
+// A player with coins buys the INK upgrade; a new player has none and watches the video for it.
+// Either way the script draws, upgrades and fights with the drawn sword.
+class HubPlayFromBalance : public HubPlay, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HubPlayFromBalance, TheScriptedPlayDrawsUpgradesAndFightsWithTheDrawnSword) {
+    const int coins = GetParam();
+    GameSaveData::AddHavePoint(coins, true);
+    Open();
     RunTo(150);
     GameManager* game = GameManager::Instance();
     ASSERT_NE(game, nullptr);
@@ -88,20 +97,25 @@ TEST_F(HubPlay, TheScriptedPlayDrawsBuysAndFightsWithTheDrawnSword) {
     const auto& candidates = match->availableWeaponsNo;
     EXPECT_NE(std::find(candidates.begin(), candidates.end(), GameSaveData::GetSelectWeaponNo()), candidates.end());
 
-    // Cleared, then one INK upgrade bought with coins.
+    // Cleared, then one INK upgrade: with coins at once, by video once it has played.
     RunTo(290);
     EXPECT_EQ(Strokes(hub), 0);
     RunTo(340);
-    EXPECT_EQ(GameSaveData::GetHavePoint(), 400);
+    EXPECT_EQ(engine::AdMediation::IsVideoOpen(), coins == 0);
+    RunTo(510);
+    EXPECT_FALSE(engine::AdMediation::IsVideoOpen());
+    EXPECT_EQ(GameSaveData::GetHavePoint(), coins == 0 ? 0 : 400);
     EXPECT_EQ(GameSaveData::GetUpgradeNum(GameSaveData::UpgradeType::INK), 1);
+    EXPECT_EQ(DrawScene::CanShowUpgradeRewardVideo(0), coins > 0);
     EXPECT_FLOAT_EQ(hub->drawingManager->lenghLimit, 3050.0f);
     EXPECT_EQ(hub->upgradePointText[0]->text(), "200");
 
     // Drawn again and off to the fight, holding the drawing as the sword.
-    RunTo(460);
+    RunTo(620);
     EXPECT_EQ(Strokes(hub), 2);
-    RunTo(490);
+    RunTo(650);
     EXPECT_EQ(game->CurrentState(), State::START);
+    EXPECT_EQ(GameSaveData::GetUpgradeNum(GameSaveData::UpgradeType::POWER), 0);
     MainScene* battle = MainScene::Instance();
     ASSERT_NE(battle, nullptr);
     EXPECT_TRUE(battle->rootObj->activeSelf());
@@ -116,10 +130,14 @@ TEST_F(HubPlay, TheScriptedPlayDrawsBuysAndFightsWithTheDrawnSword) {
     EXPECT_EQ(GameSaveData::selectStageNo, 0);
 }
 
+INSTANTIATE_TEST_SUITE_P(Coins, HubPlayFromBalance, ::testing::Values(500, 0),
+                         [](const auto& info) { return info.param ? "WithCoins" : "FreshStore"; });
+
 TEST_F(HubPlay, TheRemoteTypeCSwapsTheHintButtonAndPointsTheFingerAtItOnLevel2) {
     // As --ab C sets it before the scene opens.
     engine::PublisherService::SetRemoteInt(Kestrova::REMOTE_TEST_KEY, static_cast<int>(Kestrova::TEST_TYPE::TEST_C));
     engine::PlayerPrefs::SetInt(GameSaveData::PREF_HIGH_LEVEL, 2);
+    Open();
     RunTo(150);
     engine::PublisherService::ClearRemote(Kestrova::REMOTE_TEST_KEY);
     DrawScene* hub = DrawScene::Instance();

@@ -1,9 +1,14 @@
 #include "drawing/DrawScene.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "battle/weapons/SwordScript.h"
@@ -11,6 +16,7 @@
 #include "drawing/ExclamationMarkScript.h"
 #include "drawing/SkinListManager.h"
 #include "drawing/StageChoice.h"
+#include "drawing/UpgradeRules.h"
 #include "engine/Input.h"
 #include "engine/TouchScreenKeyboard.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -258,6 +264,90 @@ TEST_F(DrawSceneTest, AFailedOrClosedVideoChangesNothing) {
         Frames(3);
         EXPECT_EQ(Count(Upgrade::POWER), 0) << fail;
         EXPECT_TRUE(DrawScene::CanShowUpgradeRewardVideo(1)) << fail;
+    }
+}
+
+TEST_F(DrawSceneTest, WhileAVideoIsOpenTheHubTakesNoInputAndTheVideoPaysWhatAskedForIt) {
+    Build();
+    EnterHub();
+    Frames(30);
+    Tap(hub->upgradeButtons[0].get());  // no coins: INK asks for a video
+    ASSERT_TRUE(engine::AdMediation::IsVideoOpen());
+    const size_t requests = engine::AdMediation::ShowRequests().size();
+    // Taps and strokes on the hub under the video reach nothing.
+    Frames(30);
+    Tap(hub->upgradeButtons[1].get());
+    Tap(hub->shopButton.get());
+    DrawStroke();
+    EXPECT_EQ(engine::AdMediation::ShowRequests().size(), requests);
+    EXPECT_EQ(game->CurrentState(), State::DRAW);
+    EXPECT_TRUE(Strokes().empty());
+    engine::AdMediation::FinishVideo(true);
+    Frames(3);
+    EXPECT_EQ(Count(Upgrade::INK), 1);
+    EXPECT_EQ(Count(Upgrade::POWER), 0);
+    EXPECT_FALSE(DrawScene::CanShowUpgradeRewardVideo(0));
+    EXPECT_TRUE(DrawScene::CanShowUpgradeRewardVideo(1));
+    // Afterwards the hub answers again.
+    DrawStroke();
+    EXPECT_EQ(Strokes().size(), 1u);
+}
+
+// What a kill at this moment would leave: the value in the file, read by its own connection.
+std::optional<int> OnDisk(const std::string& path, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::optional<int> out;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) out = sqlite3_column_int(st, 0);
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+TEST_F(DrawSceneTest, AVideoUpgradeAndTheUsedOfferReachTheFileTogether) {
+    std::string dir = (std::filesystem::temp_directory_path() / "hub-video-XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    const std::string path = dir + "/prefs.db";
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    Build();
+    EnterHub();
+    Frames(30);
+    Tap(hub->upgradeButtons[1].get());
+    engine::AdMediation::FinishVideo(true);
+    Frames(3);
+    const std::string flag = std::string(DrawScene::PREF_CAN_SHOW_UPGRADE_REWARD_VIDEO) + "1";
+    EXPECT_EQ(OnDisk(path, GameSaveData::PREF_UPGRADE + std::string("1")), 1);
+    EXPECT_EQ(OnDisk(path, flag), 0);
+    PlayerPrefs::UseMemory();
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(DrawSceneTest, DamagedOrHugeCountsStayInRangeWhenBought) {
+    // A count at the top of its range cannot be bought further, so it costs nothing.
+    struct Case {
+        int stored;
+        int after;
+        const char* label;
+        int paid;
+    };
+    for (const Case c : {Case{-3, 1, "Lv.2", 100}, Case{INT_MAX, INT_MAX, "Lv.99", 0}, Case{98, 99, "Lv.99", 9900}}) {
+        SCOPED_TRACE(c.stored);
+        PlayerPrefs::UseMemory();
+        PlayerPrefs::SetInt(GameSaveData::PREF_UPGRADE + std::string("0"), c.stored);
+        GameSaveData::AddHavePoint(20000, true);
+        Build();
+        EnterHub();
+        Tap(hub->upgradeButtons[0].get());
+        EXPECT_EQ(Count(Upgrade::INK), c.after);
+        EXPECT_EQ(hub->upgradePointLevel[0]->text(), c.label);
+        EXPECT_EQ(GameSaveData::GetHavePoint(), 20000 - c.paid);
+        EXPECT_GE(manager->lenghLimit, DrawScene::BASE_INK_LENGTH_LIMIT);
+        engine::Engine::Reset();
     }
 }
 
