@@ -1,7 +1,13 @@
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "content/GameContent.h"
 #include "content/RenderDemo.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderWorld.h"
 
@@ -11,16 +17,36 @@ using engine::Engine;
 using engine::Graphics;
 using engine::RenderWorld;
 
-// One frame of the render check scene (every renderer kind) drawn by the software backend into
-// the 750 x 1334 frame: sorting, geometry, text and the rasteriser, without the game's update.
+// The floor under every frame: one bare SDL copy of a full-screen picture in the frame's format
+// into the 750 x 1334 software frame, nothing else.
+void BM_BareSdlFullScreenCopy(benchmark::State& state) {
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(frame);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(picture, nullptr, 0xFF3060A0);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, picture);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    for (auto _ : state) {
+        SDL_RenderCopy(r, t, nullptr, nullptr);
+        SDL_RenderFlush(r);
+        benchmark::ClobberMemory();
+    }
+    SDL_DestroyTexture(t);
+    SDL_FreeSurface(picture);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(frame);
+}
+BENCHMARK(BM_BareSdlFullScreenCopy)->Unit(benchmark::kMillisecond);
+
+// One frame of the render check scene (every renderer kind, particles and trail moving) drawn by
+// the software backend into the 750 x 1334 frame, with the scene's update.
 void BM_RenderDemoFrameSoftware(benchmark::State& state) {
     Engine::Reset();
-    Graphics& g = Graphics::Open(750, 1334);
+    Graphics::Open(750, 1334);
     content::BuildRenderDemoScene();
     for (int i = 0; i < 60; ++i) Engine::Get().Step();  // particles and trail at full strength
-    RenderWorld& world = RenderWorld::Get();
     for (auto _ : state) {
-        world.RenderFrame(g);
+        Engine::Get().Step();
         benchmark::ClobberMemory();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -28,5 +54,28 @@ void BM_RenderDemoFrameSoftware(benchmark::State& state) {
     Graphics::Close();
 }
 BENCHMARK(BM_RenderDemoFrameSoftware)->Unit(benchmark::kMillisecond);
+
+// One frame of the title as the program opens it (its sky, sun, clouds and hills moving), update
+// and software drawing.
+void BM_TitleFrame(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    Engine::Reset();
+    engine::Resources::Clear();
+    engine::PlayerPrefs::UseMemory();
+    engine::Random::InitState(1);
+    Graphics::Open(750, 1334);
+    content::RegisterGameContent();
+    Engine::Get().LoadScene(content::FirstScene());
+    for (int i = 0; i < 30; ++i) Engine::Get().Step();  // the fade has put the title in
+    for (auto _ : state) {
+        Engine::Get().Step();
+        benchmark::ClobberMemory();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    Engine::Reset();
+    Graphics::Close();
+    engine::Log::SetEnabled(true);
+}
+BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -121,6 +121,7 @@ void Graphics::DrawTo(SDL_Texture* texture) {
     if (!renderer_) return;
     Flush();
     SDL_SetRenderTarget(renderer_, texture);
+    drawingToFrame_ = texture == (surface_ ? nullptr : target_);
 }
 
 void Graphics::DrawToFrame() { DrawTo(surface_ ? nullptr : target_); }
@@ -131,10 +132,61 @@ void Graphics::Flush() {
 
 void Graphics::Clear(Color c) {
     if (!renderer_) return;
+    if (Recording()) {
+        cache_.Clear({c.R8(), c.G8(), c.B8(), c.A8()});
+        return;
+    }
+    if (drawingToFrame_) cache_.Invalidate();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, c.R8(), c.G8(), c.B8(), c.A8());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Graphics::BeginFrame() {
+    // Only the software target can be kept and patched; a window's renderer draws fast anyway.
+    if (surface_ && renderer_) cache_.Begin();
+}
+
+void Graphics::EndFrame() {
+    if (cache_.recording()) cache_.Run(renderer_, surface_);
+}
+
+void Graphics::SetClip(const SDL_Rect* clip) {
+    if (!renderer_) return;
+    if (Recording())
+        cache_.SetClip(clip);
+    else
+        SDL_RenderSetClipRect(renderer_, clip);
+}
+
+void Graphics::DrawGeometry(SDL_Texture* texture, const void* owner, uint64_t version, SDL_BlendMode mode,
+                            const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
+    if (!renderer_) return;
+    if (Recording()) {
+        cache_.Geometry(texture, owner, version, mode, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    if (drawingToFrame_) cache_.Invalidate();
+    if (texture)
+        SDL_SetTextureBlendMode(texture, mode);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Graphics::FillRect(const SDL_FRect& r, Color c) {
+    if (!renderer_) return;
+    if (Recording()) {
+        cache_.Fill(r, {c.R8(), c.G8(), c.B8(), c.A8()});
+        return;
+    }
+    if (drawingToFrame_) cache_.Invalidate();
+    SDL_SetRenderDrawColor(renderer_, c.R8(), c.G8(), c.B8(), c.A8());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRectF(renderer_, &r);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 

@@ -9,11 +9,8 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/render/FrameCache.h"
 
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
-struct SDL_Window;
 
 namespace engine {
 
@@ -56,6 +53,22 @@ public:
     void Flush();
     void Clear(Color color);
 
+    // A frame of the screen cameras, between BeginFrame and EndFrame: on a software device it
+    // is recorded and only what changed since the last frame is drawn again (FrameCache).
+    void BeginFrame();
+    void EndFrame();
+    // The drawing calls of the render code; null clip: the whole target.
+    void SetClip(const SDL_Rect* clip);
+    // `owner` and `version` name the texture's pixels (Texture::version).
+    void DrawGeometry(SDL_Texture* texture, const void* owner, uint64_t version, SDL_BlendMode mode,
+                      const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+    // Overwrites the rectangle with one colour.
+    void FillRect(const SDL_FRect& r, Color c);
+    // The next frame is drawn in full, as if none came before it.
+    void ForgetLastFrame() { cache_.Invalidate(); }
+    // Pixels drawn again by the last frame (software devices).
+    int64_t lastRedrawnPixels() const { return cache_.lastRedrawnPixels(); }
+
     // The colour at a screen pixel (origin bottom left, y up, as engine::Screen).
     Color ReadPixel(int x, int y);
     // The whole frame, RGBA bytes, rows from the top of the screen.
@@ -70,6 +83,7 @@ private:
     bool InitSoftware(int width, int height);
     void Register();
     void ReadCache();  // window devices: target pixels into the read cache
+    bool Recording() const { return cache_.recording() && drawingToFrame_; }
 
     SDL_Surface* surface_ = nullptr;        // software target
     SDL_Renderer* renderer_ = nullptr;
@@ -82,6 +96,8 @@ private:
     int width_ = 0, height_ = 0;
     uint64_t generation_ = 0;
     uint64_t framesDrawn_ = 0;
+    FrameCache cache_;
+    bool drawingToFrame_ = true;
 };
 
 }  // namespace engine

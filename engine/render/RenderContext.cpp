@@ -48,12 +48,12 @@ RenderContext::RenderContext(Graphics& graphics, const Camera& camera, const Ren
                   static_cast<int>(std::floor(deviceHeight_ - (pixel_.y + pixel_.height) * toDeviceY_)),
                   static_cast<int>(std::ceil(pixel_.width * toDeviceX_)),
                   static_cast<int>(std::ceil(pixel_.height * toDeviceY_))};
-    SDL_RenderSetClipRect(graphics_.renderer(), &clip);
+    graphics_.SetClip(&clip);
 }
 
 RenderContext::~RenderContext() {
     Flush();
-    SDL_RenderSetClipRect(graphics_.renderer(), nullptr);
+    graphics_.SetClip(nullptr);
 }
 
 float RenderContext::DistanceAlongView(Vector3 w) const { return worldToCamera_.MultiplyPoint3x4(w).z; }
@@ -90,9 +90,14 @@ RenderContext::DrawMode RenderContext::ModeFor(BlendMode blend, const Texture* t
     return texture && opaqueColours && texture->opaque() ? DrawMode::Copy : DrawMode::Blend;
 }
 
-void RenderContext::Batch(SDL_Texture* texture, DrawMode mode, size_t vertices) {
-    if (texture != batchTexture_ || mode != batchMode_ || batch_.size() + vertices > kMaxBatchVertices) Flush();
+void RenderContext::Batch(SDL_Texture* texture, const Texture* owner, DrawMode mode, size_t vertices) {
+    const uint64_t version = owner ? owner->version() : 0;
+    if (texture != batchTexture_ || owner != batchOwner_ || version != batchVersion_ || mode != batchMode_ ||
+        batch_.size() + vertices > kMaxBatchVertices)
+        Flush();
     batchTexture_ = texture;
+    batchOwner_ = owner;
+    batchVersion_ = version;
     batchMode_ = mode;
 }
 
@@ -122,7 +127,7 @@ void RenderContext::DrawWorld(const RenderVertex* v, int n, const int* idx, int 
         projected_[i] = {s.x, s.y, s.z, ok};
         if (v[i].color.A8() != 255) opaque = false;
     }
-    Batch(tex, ModeFor(blend, texture, opaque), static_cast<size_t>(n));
+    Batch(tex, texture, ModeFor(blend, texture, opaque), static_cast<size_t>(n));
     int base = static_cast<int>(batch_.size());
     for (int i = 0; i < n; ++i) {
         const Projected& p = projected_[i];
@@ -147,7 +152,7 @@ void RenderContext::DrawScreen(const ScreenVertex* v, int n, const int* idx, int
     if (texture && !tex) return;
     bool opaque = true;
     for (int i = 0; i < n && opaque; ++i) opaque = v[i].color.A8() == 255;
-    Batch(tex, ModeFor(blend, texture, opaque), static_cast<size_t>(n));
+    Batch(tex, texture, ModeFor(blend, texture, opaque), static_cast<size_t>(n));
     int base = static_cast<int>(batch_.size());
     for (int i = 0; i < n; ++i) Push(v[i].position.x, v[i].position.y, v[i].color, v[i].uv);
     for (int t = 0; t + 2 < ni; t += 3) {
@@ -170,31 +175,22 @@ void RenderContext::FillScreenRect(const Rect& r, Color bl, Color br, Color tr, 
 
 void RenderContext::ClearScreenRect(const Rect& r, Color c) {
     Flush();
-    SDL_Renderer* sdl = graphics_.renderer();
     SDL_FRect d{r.x * toDeviceX_, deviceHeight_ - (r.y + r.height) * toDeviceY_, r.width * toDeviceX_,
                 r.height * toDeviceY_};
-    SDL_SetRenderDrawColor(sdl, c.R8(), c.G8(), c.B8(), c.A8());
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRectF(sdl, &d);
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    graphics_.FillRect(d, c);
 }
 
 void RenderContext::Flush() {
     if (batch_.empty()) return;
-    SDL_Renderer* r = graphics_.renderer();
     SDL_BlendMode mode = batchMode_ == DrawMode::Add    ? SDL_BLENDMODE_ADD
                          : batchMode_ == DrawMode::Copy ? SDL_BLENDMODE_NONE
                                                         : SDL_BLENDMODE_BLEND;
-    if (batchTexture_)
-        SDL_SetTextureBlendMode(batchTexture_, mode);
-    else
-        SDL_SetRenderDrawBlendMode(r, mode);
     if (!batchIndices_.empty())
-        SDL_RenderGeometry(r, batchTexture_, batch_.data(), static_cast<int>(batch_.size()), batchIndices_.data(),
-                           static_cast<int>(batchIndices_.size()));
+        graphics_.DrawGeometry(batchTexture_, batchOwner_, batchVersion_, mode, batch_.data(),
+                               static_cast<int>(batch_.size()), batchIndices_.data(),
+                               static_cast<int>(batchIndices_.size()));
     batch_.clear();
     batchIndices_.clear();
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace engine

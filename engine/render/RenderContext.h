@@ -83,7 +83,7 @@ private:
     // Blend modes as drawn: an opaque draw of an opaque picture needs no blending (the same
     // pixels, far less work in software).
     enum class DrawMode { Blend, Add, Copy };
-    void Batch(SDL_Texture* texture, DrawMode mode, size_t vertices);
+    void Batch(SDL_Texture* texture, const Texture* owner, DrawMode mode, size_t vertices);
     int Push(float sx, float sy, Color c, Vector2 uv, bool wholePixels = false);
     static DrawMode ModeFor(BlendMode blend, const Texture* texture, bool opaqueColours);
 
@@ -101,6 +101,8 @@ private:
     float fogStart_ = 0, fogEnd_ = 1;
 
     SDL_Texture* batchTexture_ = nullptr;
+    const Texture* batchOwner_ = nullptr;
+    uint64_t batchVersion_ = 0;
     DrawMode batchMode_ = DrawMode::Blend;
     // Indexed, so that SDL can turn textured rectangles into plain copies.
     std::vector<SDL_Vertex> batch_;

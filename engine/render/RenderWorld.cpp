@@ -135,9 +135,11 @@ void RenderWorld::RenderFrame(Graphics& graphics) {
         RenderCamera(graphics, *c);
         graphics.DrawToFrame();
     }
+    graphics.BeginFrame();
     graphics.Clear(Color::black());
     for (Camera* c : cams)
         if (c->world_ == this && !c->targetTexture) RenderCamera(graphics, *c);
+    graphics.EndFrame();
     graphics.Flush();
     graphics.CountFrame();
 }

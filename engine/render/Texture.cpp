@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/Log.h"
 #include "engine/render/Graphics.h"
@@ -38,6 +39,11 @@ Texture::Texture(SDL_Surface* adopt) {
     if (!surface_) surface_ = NewRgba(1, 1);
     width_ = surface_ ? surface_->w : 1;
     height_ = surface_ ? surface_->h : 1;
+}
+
+uint64_t Texture::NextVersion() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 Texture::~Texture() {
@@ -89,7 +95,13 @@ SDL_Texture* Texture::Native(SDL_Renderer* renderer, uint64_t generation) {
     if (!surface_ || !renderer) return nullptr;
     if (native_ && nativeGeneration_ != generation) ReleaseNative();
     if (!native_) {
-        native_ = SDL_CreateTextureFromSurface(renderer, surface_);
+        // In the frame's own format, so that drawing it needs no channel swap per pixel and SDL
+        // can take its fast copy and blend paths.
+        native_ = nullptr;
+        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            native_ = SDL_CreateTextureFromSurface(renderer, argb);
+            SDL_FreeSurface(argb);
+        }
         nativeGeneration_ = generation;
         changed_ = false;
         if (!native_) {

@@ -36,7 +36,11 @@ public:
     void MarkChanged() {
         changed_ = true;
         opaqueKnown_ = false;
+        version_ = NextVersion();
     }
+    // Changes whenever the pixels do; unique over all textures, so that a picture drawn in one
+    // frame can be told from any other in the next.
+    uint64_t version() const { return version_; }
     // Every pixel fully opaque (worked out once after each change).
     bool opaque() const;
     SDL_Surface* surface() const { return surface_; }
@@ -49,12 +53,14 @@ public:
 
 private:
     void ReleaseNative();
+    static uint64_t NextVersion();
     SDL_Surface* surface_ = nullptr;
     int width_ = 1, height_ = 1;
     std::string name_;
     SDL_Texture* native_ = nullptr;
     uint64_t nativeGeneration_ = 0;
     bool changed_ = true;
+    uint64_t version_ = NextVersion();
     mutable bool opaqueKnown_ = false;
     mutable bool opaque_ = false;
 };

@@ -23,6 +23,8 @@
 #include "engine/Resources.h"
 #include "engine/ScriptedInput.h"
 #include "engine/render/BaseSprite.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/TextMesh.h"
 #include "framework/GameManager.h"
 #include "framework/GameSaveData.h"
@@ -132,6 +134,25 @@ TEST_P(HubPlayFromBalance, TheScriptedPlayDrawsUpgradesAndFightsWithTheDrawnSwor
 
 INSTANTIATE_TEST_SUITE_P(Coins, HubPlayFromBalance, ::testing::Values(500, 0),
                          [](const auto& info) { return info.param ? "WithCoins" : "FreshStore"; });
+
+// The frames of the play are drawn by patching what changed: each must equal a full redraw.
+TEST_F(HubPlay, EveryPatchedFrameOfThePlayEqualsAFullRedraw) {
+    GameSaveData::AddHavePoint(500, true);
+    Open();
+    engine::Graphics& g = engine::Graphics::Open(750, 1334);
+    int compared = 0;
+    while (engine::Time::frameCount() < 490) {
+        engine::Engine::Get().Step();
+        if (engine::Time::frameCount() % 9 != 0) continue;
+        const std::vector<uint8_t> patched = g.ReadPixels();
+        g.ForgetLastFrame();
+        engine::RenderWorld::Get().RenderFrame(g);
+        ASSERT_TRUE(patched == g.ReadPixels()) << "frame " << engine::Time::frameCount();
+        ++compared;
+    }
+    EXPECT_GT(compared, 40);
+    engine::Graphics::Close();
+}
 
 TEST_F(HubPlay, TheRemoteTypeCSwapsTheHintButtonAndPointsTheFingerAtItOnLevel2) {
     // As --ab C sets it before the scene opens.

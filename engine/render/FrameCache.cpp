@@ -1,0 +1,217 @@
+#include "engine/render/FrameCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+void FrameCache::Box::Add(const Box& o) {
+    if (o.empty()) return;
+    if (empty()) {
+        *this = o;
+        return;
+    }
+    x0 = std::min(x0, o.x0);
+    y0 = std::min(y0, o.y0);
+    x1 = std::max(x1, o.x1);
+    y1 = std::max(y1, o.y1);
+}
+
+void FrameCache::Begin() {
+    current_.clear();
+    recording_ = true;
+    clipped_ = false;
+}
+
+void FrameCache::SetClip(const SDL_Rect* clip) {
+    clipped_ = clip != nullptr;
+    clip_ = clip ? *clip : SDL_Rect{};
+}
+
+FrameCache::Command& FrameCache::Push(Kind kind) {
+    Command& c = current_.commands.emplace_back();
+    c = Command{};
+    c.kind = kind;
+    c.clipped = clipped_;
+    c.clip = clip_;
+    return c;
+}
+
+void FrameCache::Clear(SDL_Color color) {
+    Command& c = Push(Kind::Clear);
+    c.clipped = false;  // a clear ignores the clip
+    c.clip = {};
+    c.color = color;
+    c.box = {INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2};
+}
+
+namespace {
+// A pixel of margin on each side: SDL rounds rectangle edges and triangle spans its own way.
+int Lo(float v) { return static_cast<int>(std::floor(v)) - 1; }
+int Hi(float v) { return static_cast<int>(std::ceil(v)) + 1; }
+}  // namespace
+
+void FrameCache::Fill(const SDL_FRect& r, SDL_Color color) {
+    Command& c = Push(Kind::Fill);
+    c.color = color;
+    c.rect = r;
+    c.box = {Lo(r.x), Lo(r.y), Hi(r.x + r.w), Hi(r.y + r.h)};
+}
+
+void FrameCache::Geometry(SDL_Texture* texture, const void* owner, uint64_t version, SDL_BlendMode mode,
+                          const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
+    if (vertexCount <= 0 || indexCount <= 0) return;
+    Command& c = Push(Kind::Geometry);
+    c.texture = texture;
+    c.owner = owner;
+    c.version = version;
+    c.mode = mode;
+    c.firstVertex = static_cast<uint32_t>(current_.vertices.size());
+    c.vertexCount = static_cast<uint32_t>(vertexCount);
+    c.firstIndex = static_cast<uint32_t>(current_.indices.size());
+    c.indexCount = static_cast<uint32_t>(indexCount);
+    current_.vertices.insert(current_.vertices.end(), vertices, vertices + vertexCount);
+    current_.indices.insert(current_.indices.end(), indices, indices + indexCount);
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (int i = 1; i < vertexCount; ++i) {
+        x0 = std::min(x0, vertices[i].position.x);
+        x1 = std::max(x1, vertices[i].position.x);
+        y0 = std::min(y0, vertices[i].position.y);
+        y1 = std::max(y1, vertices[i].position.y);
+    }
+    c.box = {Lo(x0), Lo(y0), Hi(x1), Hi(y1)};
+}
+
+bool FrameCache::Same(const List& a, size_t i, const List& b, size_t j) {
+    const Command &x = a.commands[i], &y = b.commands[j];
+    if (x.kind != y.kind || x.clipped != y.clipped || x.mode != y.mode || x.owner != y.owner ||
+        x.version != y.version || x.vertexCount != y.vertexCount || x.indexCount != y.indexCount)
+        return false;
+    if (x.clipped && std::memcmp(&x.clip, &y.clip, sizeof x.clip) != 0) return false;
+    if (x.kind != Kind::Geometry) {
+        if (std::memcmp(&x.color, &y.color, sizeof x.color) != 0) return false;
+        return x.kind == Kind::Clear || std::memcmp(&x.rect, &y.rect, sizeof x.rect) == 0;
+    }
+    return std::memcmp(&a.vertices[x.firstVertex], &b.vertices[y.firstVertex], x.vertexCount * sizeof(SDL_Vertex)) == 0 &&
+           std::memcmp(&a.indices[x.firstIndex], &b.indices[y.firstIndex], x.indexCount * sizeof(int)) == 0;
+}
+
+size_t FrameCache::CommonPrefix(const List& a, const List& b, size_t limit) {
+    size_t n = std::min({a.commands.size(), b.commands.size(), limit});
+    size_t k = 0;
+    while (k < n && Same(a, k, b, k)) ++k;
+    return k;
+}
+
+void FrameCache::Execute(SDL_Renderer* r, const List& list, const Command& c) const {
+    SDL_RenderSetClipRect(r, c.clipped ? &c.clip : nullptr);
+    switch (c.kind) {
+        case Kind::Clear:
+            SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_RenderClear(r);
+            break;
+        case Kind::Fill:
+            SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRectF(r, &c.rect);
+            break;
+        case Kind::Geometry:
+            if (c.texture)
+                SDL_SetTextureBlendMode(c.texture, c.mode);
+            else
+                SDL_SetRenderDrawBlendMode(r, c.mode);
+            SDL_RenderGeometry(r, c.texture, &list.vertices[c.firstVertex], static_cast<int>(c.vertexCount),
+                               &list.indices[c.firstIndex], static_cast<int>(c.indexCount));
+            break;
+    }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
+void FrameCache::Snapshot(SDL_Renderer* renderer, SDL_Surface* target) {
+    SDL_RenderFlush(renderer);
+    picture_.resize(static_cast<size_t>(target->w) * target->h);
+    for (int y = 0; y < target->h; ++y)
+        std::memcpy(&picture_[static_cast<size_t>(y) * target->w], static_cast<uint8_t*>(target->pixels) + y * target->pitch,
+                    static_cast<size_t>(target->w) * 4);
+}
+
+void FrameCache::Restore(SDL_Surface* target, const Box& r) const {
+    for (int y = r.y0; y < r.y1; ++y)
+        std::memcpy(static_cast<uint8_t*>(target->pixels) + y * target->pitch + r.x0 * 4,
+                    &picture_[static_cast<size_t>(y) * target->w + r.x0], static_cast<size_t>(r.x1 - r.x0) * 4);
+}
+
+void FrameCache::RunAll(SDL_Renderer* renderer, SDL_Surface* target, size_t snapshotAt) {
+    const size_t n = current_.commands.size();
+    for (size_t i = 0; i < n; ++i) {
+        Execute(renderer, current_, current_.commands[i]);
+        if (i + 1 == snapshotAt) {
+            Snapshot(renderer, target);
+            cachedCount_ = snapshotAt;
+            cached_ = current_;
+        }
+    }
+    lastRedrawn_ = static_cast<int64_t>(target->w) * target->h;
+}
+
+void FrameCache::Run(SDL_Renderer* renderer, SDL_Surface* target) {
+    recording_ = false;
+    if (!renderer || !target) return;
+    const size_t n = current_.commands.size();
+    const bool sameSize = target->w == width_ && target->h == height_ && target->format->BytesPerPixel == 4;
+    width_ = target->w;
+    height_ = target->h;
+    const size_t held = sameSize && cachedCount_ > 0 ? CommonPrefix(current_, cached_, cachedCount_) : 0;
+    const bool cacheHolds = held > 0 && held == cachedCount_;
+    if (cacheHolds && !previousValid_) {
+        RunAll(renderer, target, 0);  // the picture still serves the frames to come
+    } else if (!cacheHolds) {
+        // Drawn in full; the picture is made of the commands that stayed the same since the last
+        // frame and the last picture.
+        size_t keep = previousValid_ && sameSize ? CommonPrefix(current_, previous_, SIZE_MAX) : 0;
+        if (cachedCount_ > 0) keep = std::min(keep, held);
+        cachedCount_ = 0;
+        RunAll(renderer, target, keep);
+    } else {
+        // The changed run: after the common first and last commands of the two frames.
+        const size_t m = previous_.commands.size();
+        const size_t head = CommonPrefix(current_, previous_, SIZE_MAX);
+        size_t tail = 0;
+        while (tail < n - head && tail < m - head && Same(current_, n - 1 - tail, previous_, m - 1 - tail)) ++tail;
+        Box dirty;
+        for (size_t i = head; i < m - tail; ++i) dirty.Add(previous_.commands[i].box);
+        redraw_.assign(n, 0);
+        for (size_t i = head; i < n - tail; ++i) {
+            dirty.Add(current_.commands[i].box);
+            redraw_[i] = 1;
+        }
+        const Box screen{0, 0, width_, height_};
+        for (bool grew = true; grew && !dirty.empty();) {
+            grew = false;
+            for (size_t i = cachedCount_; i < n; ++i) {
+                if (redraw_[i] || !current_.commands[i].box.Intersects(dirty)) continue;
+                redraw_[i] = 1;
+                Box before = dirty;
+                dirty.Add(current_.commands[i].box);
+                grew = grew || std::memcmp(&before, &dirty, sizeof dirty) != 0;
+            }
+        }
+        dirty = {std::max(dirty.x0, 0), std::max(dirty.y0, 0), std::min(dirty.x1, screen.x1), std::min(dirty.y1, screen.y1)};
+        lastRedrawn_ = 0;
+        if (!dirty.empty()) {
+            SDL_RenderFlush(renderer);
+            Restore(target, dirty);
+            for (size_t i = cachedCount_; i < n; ++i)
+                if (redraw_[i] && current_.commands[i].box.Intersects(screen)) Execute(renderer, current_, current_.commands[i]);
+            lastRedrawn_ = static_cast<int64_t>(dirty.x1 - dirty.x0) * (dirty.y1 - dirty.y0);
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderFlush(renderer);
+    std::swap(previous_, current_);
+    previousValid_ = true;
+}
+
+}  // namespace engine
