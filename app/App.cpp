@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/GameLoop.h"
 #include "engine/Input.h"
+#include "engine/LocalNotifications.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/PublisherService.h"
@@ -41,6 +43,11 @@ int RunApp(const AppOptions& options) {
     // The local service stand-ins and the scripted input follow the command line.
     if (!options.adMode.empty()) engine::AdMediation::SetMode(options.adMode);
     if (!options.abType.empty()) engine::PublisherService::SetRemoteInt(Kestrova::REMOTE_TEST_KEY, options.abType[0] - 'A');
+    // The pending reminder lives beside the player's store (a --prefs run keeps its own).
+    engine::LocalNotifications::SetStorePath(
+        options.prefsPath.empty()
+            ? engine::LocalNotifications::DefaultStorePath()
+            : (std::filesystem::path(options.prefsPath).parent_path() / "reminder.txt").string());
     if (!options.inputPath.empty())
         if (auto script = engine::ScriptedInput::FromFile(options.inputPath))
             engine::Input::SetScript(std::make_shared<engine::ScriptedInput>(std::move(*script)));

@@ -16,7 +16,7 @@ bool ParseLong(const char* text, long& out) {
 
 const char* AppOptions::Usage() {
     return "usage: inkblade [--headless] [--frames N] [--seed N] [--prefs FILE] [--input FILE]\n"
-           "                [--screenshot FILE@FRAME] [--ab A..E] [--ad ready|none|fail] [--developer]\n";
+           "                [--screenshot FILE@FRAME] [--ab A..E] [--ad ready|none|fail|close] [--developer]\n";
 }
 
 std::optional<std::string> AppOptions::Parse(int argc, char** argv) {
@@ -61,7 +61,8 @@ std::optional<std::string> AppOptions::Parse(int argc, char** argv) {
         } else if (a == "--ad") {
             const char* v = next();
             std::string_view s = v ? v : "";
-            if (s != "ready" && s != "none" && s != "fail") return std::string("--ad takes ready, none or fail");
+            if (s != "ready" && s != "none" && s != "fail" && s != "close")
+                return std::string("--ad takes ready, none, fail or close");
             adMode = std::string(s);
         } else {
             return "unknown argument: " + std::string(a);

@@ -18,7 +18,7 @@ struct AppOptions {
     };
     std::vector<Screenshot> screenshots;
     std::string abType;    // A..E
-    std::string adMode;    // ready | none | fail
+    std::string adMode;    // ready | none | fail | close
     bool developer = false;
     bool showHelp = false;
 

@@ -16,17 +16,7 @@ GameObject* Make(const std::string& name, Transform* parent, Vector3 at) {
 
 TextMesh* AddText(GameObject* go, const std::string& text, int px, Color color, float outline, int order,
                   TextAnchor anchor) {
-    auto* t = go->AddComponent<TextMesh>();
-    t->set_text(text);
-    t->set_fontSize(px);
-    t->set_characterSize(10.0f);
-    t->set_anchor(anchor);
-    t->set_alignment(TextAlignment::Center);
-    t->set_color(color);
-    t->set_outlineWidth(outline);
-    t->outlineColor = kInk;
-    t->sortingOrder = order;
-    return t;
+    return TextMesh::AddLabel(go, text, px, color, outline, kInk, order, anchor);
 }
 
 Sprite* AddSprite(GameObject* go, const std::shared_ptr<SpriteCollection>& from, const std::string& name, int order,

@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/RewardedVideoPanel.h"
 
 namespace engine {
 
@@ -21,6 +24,7 @@ struct AdMediationState {
     std::string placement;
     std::vector<std::string> requests;
     bool paused = false;
+    Ref<GameObject> panel;
     struct Pending {
         double at;
         std::function<void()> fire;
@@ -41,7 +45,7 @@ struct AdMediationState {
     }
     void Deliver() {
         double now = Engine::Get().unscaledTime();
-        if (open && !manualFinish && now >= finishAt) Finish(rewardPending);
+        if (open && !manualFinish && now >= finishAt - 1e-6) Finish(rewardPending);
         for (size_t i = 0; i < pending.size();) {
             if (pending[i].at <= now) {
                 auto fire = std::move(pending[i].fire);
@@ -59,6 +63,9 @@ struct AdMediationState {
         auto queued = std::move(pending);
         pending.clear();
         for (auto& e : queued) e.fire();
+        if (panel) Engine::Get().Destroy(panel.get());
+        panel = nullptr;
+        Input::SetBlocked(false);
         AdPlacement p{placement};
         Emit([](auto& l) { if (l.ended) l.ended(); });
         if (reward) Emit([&](auto& l) { if (l.rewarded) l.rewarded(p); });
@@ -85,6 +92,7 @@ bool AdMediation::SetMode(const std::string& mode) {
     if (mode == "ready") SetMode(Mode::Ready);
     else if (mode == "none") SetMode(Mode::None);
     else if (mode == "fail") SetMode(Mode::Fail);
+    else if (mode == "close") SetMode(Mode::Close);
     else return false;
     return true;
 }
@@ -120,11 +128,15 @@ void AdMediation::ShowRewardedVideo(const std::string& placementName) {
         return;
     }
     s.open = true;
-    s.rewardPending = true;
+    s.rewardPending = s.mode != Mode::Close;
     s.placement = placementName;
     s.finishAt = Engine::Get().unscaledTime() + s.videoLength;
     s.Queue([] {
-        State().Emit([](auto& l) { if (l.opened) l.opened(); });
+        // From the frame it opens the video covers the screen and takes every touch.
+        auto& st = State();
+        if (!st.panel) st.panel = RewardedVideoPanel::Open();
+        Input::SetBlocked(true);
+        st.Emit([](auto& l) { if (l.opened) l.opened(); });
         State().Emit([](auto& l) { if (l.started) l.started(); });
     });
 }
@@ -132,6 +144,12 @@ void AdMediation::ShowRewardedVideo(const std::string& placementName) {
 void AdMediation::OnApplicationPause(bool paused) { State().paused = paused; }
 
 bool AdMediation::IsVideoOpen() { return State().open; }
+float AdMediation::VideoLength() { return State().videoLength; }
+float AdMediation::VideoTimeLeft() {
+    auto& s = State();
+    if (!s.open) return 0;
+    return static_cast<float>(std::max(0.0, s.finishAt - Engine::Get().unscaledTime()));
+}
 void AdMediation::FinishVideo(bool rewarded) { State().Finish(rewarded); }
 void AdMediation::CloseVideo() { State().Finish(false); }
 const std::vector<std::string>& AdMediation::ShowRequests() { return State().requests; }

@@ -62,10 +62,22 @@ public:
     void Push(InputEvent e) { queue_.push_back(std::move(e)); }
 
     const std::vector<Finger>& touches() const { return touches_; }
+    // The touches the game sees: none of those an overlay holds.
+    std::vector<const Finger*> visible() const {
+        std::vector<const Finger*> out;
+        for (auto& f : touches_)
+            if (!swallowed_.count(f.id)) out.push_back(&f);
+        return out;
+    }
     const Finger* FindFinger(int id) const {
         for (auto& f : touches_)
-            if (f.id == id) return &f;
+            if (f.id == id && !swallowed_.count(id)) return &f;
         return nullptr;
+    }
+    bool blocked() const { return blocked_; }
+    void SetBlocked(bool blocked) {
+        blocked_ = blocked;
+        Swallow();
     }
     Vector2 mouse() const { return mouse_; }
     bool Button(int b) const { return buttons_[b]; }
@@ -86,6 +98,8 @@ public:
 private:
     void BeginFrame() {
         if (script) script->Feed(Engine::Get().frameCount());
+        for (auto& f : touches_)
+            if (IsOver(f.phase)) swallowed_.erase(f.id);  // the id is free for a new touch
         touches_.erase(std::remove_if(touches_.begin(), touches_.end(), [](const Finger& f) { return IsOver(f.phase); }),
                        touches_.end());
         for (auto& f : touches_) {
@@ -168,6 +182,14 @@ private:
             }
             if (f.id == 0) mouse_ = f.position;
         }
+        Swallow();
+    }
+
+    // While blocked every touch belongs to the overlay, and one held when the block ends stays
+    // the overlay's until it is lifted: the game never sees half a touch.
+    void Swallow() {
+        if (blocked_)
+            for (auto& f : touches_) swallowed_.insert(f.id);
     }
 
     Finger* Find(int id) {
@@ -213,6 +235,8 @@ private:
     bool buttons_[3] = {}, buttonsDown_[3] = {}, buttonsUp_[3] = {};
     std::set<int32_t> held_, down_, up_;
     std::string text_;
+    bool blocked_ = false;
+    std::set<int> swallowed_;
 };
 
 InputModule& M() { return Engine::Get().Module<InputModule>(); }
@@ -235,16 +259,8 @@ Vector2 FingerToScreen(const SDL_TouchFingerEvent& f) {
 
 // ---------------------------------------------------------------- queries
 
-int Input::touchCount() { return static_cast<int>(M().touches().size()); }
-
-Touch Input::GetTouch(int index) {
-    const auto& list = M().touches();
-    if (index < 0 || index >= static_cast<int>(list.size())) {
-        Log::Error("Input::GetTouch: index " + std::to_string(index) + " is out of range (" +
-                   std::to_string(list.size()) + " touches)");
-        return {};
-    }
-    const Finger& f = list[static_cast<size_t>(index)];
+namespace {
+Touch ToTouch(const Finger& f) {
     Touch t;
     t.fingerId = f.id;
     t.position = f.position;
@@ -252,6 +268,28 @@ Touch Input::GetTouch(int index) {
     t.phase = f.phase;
     t.tapCount = f.tapCount;
     return t;
+}
+}  // namespace
+
+int Input::touchCount() { return static_cast<int>(M().visible().size()); }
+
+Touch Input::GetTouch(int index) {
+    const auto list = M().visible();
+    if (index < 0 || index >= static_cast<int>(list.size())) {
+        Log::Error("Input::GetTouch: index " + std::to_string(index) + " is out of range (" +
+                   std::to_string(list.size()) + " touches)");
+        return {};
+    }
+    return ToTouch(*list[static_cast<size_t>(index)]);
+}
+
+void Input::SetBlocked(bool blocked) { M().SetBlocked(blocked); }
+bool Input::IsBlocked() { return M().blocked(); }
+int Input::RawTouchCount() { return static_cast<int>(M().touches().size()); }
+Touch Input::RawGetTouch(int index) {
+    const auto& list = M().touches();
+    if (index < 0 || index >= static_cast<int>(list.size())) return {};
+    return ToTouch(list[static_cast<size_t>(index)]);
 }
 
 Vector2 Input::mousePosition() { return M().mouse(); }
@@ -261,7 +299,7 @@ bool Input::GetMouseButton(int button) {
         const Finger* f = M().FindFinger(0);
         return f && !IsOver(f->phase);
     }
-    return button > 0 && button < 3 && M().Button(button);
+    return button > 0 && button < 3 && !M().blocked() && M().Button(button);
 }
 
 bool Input::GetMouseButtonDown(int button) {
@@ -269,7 +307,7 @@ bool Input::GetMouseButtonDown(int button) {
         const Finger* f = M().FindFinger(0);
         return f && f->phase == TouchPhase::Began;
     }
-    return button > 0 && button < 3 && M().ButtonDown(button);
+    return button > 0 && button < 3 && !M().blocked() && M().ButtonDown(button);
 }
 
 bool Input::GetMouseButtonUp(int button) {
@@ -277,16 +315,19 @@ bool Input::GetMouseButtonUp(int button) {
         const Finger* f = M().FindFinger(0);
         return f && IsOver(f->phase);
     }
-    return button > 0 && button < 3 && M().ButtonUp(button);
+    return button > 0 && button < 3 && !M().blocked() && M().ButtonUp(button);
 }
 
-bool Input::GetKey(KeyCode key) { return M().KeyHeld(static_cast<int32_t>(key)); }
-bool Input::GetKeyDown(KeyCode key) { return M().KeyDown(static_cast<int32_t>(key)); }
-bool Input::GetKeyUp(KeyCode key) { return M().KeyUp(static_cast<int32_t>(key)); }
+bool Input::GetKey(KeyCode key) { return !M().blocked() && M().KeyHeld(static_cast<int32_t>(key)); }
+bool Input::GetKeyDown(KeyCode key) { return !M().blocked() && M().KeyDown(static_cast<int32_t>(key)); }
+bool Input::GetKeyUp(KeyCode key) { return !M().blocked() && M().KeyUp(static_cast<int32_t>(key)); }
 
 bool Input::BackKeyDown() { return GetKeyDown(KeyCode::Escape) || GetKeyDown(KeyCode::Back); }
 
-const std::string& Input::inputString() { return M().text(); }
+const std::string& Input::inputString() {
+    static const std::string none;
+    return M().blocked() ? none : M().text();
+}
 
 void Input::StartTextInput() {
     M().textInput = true;

@@ -90,6 +90,15 @@ public:
     static void StopTextInput();
     static bool isTextInputActive();
 
+    // ---- overlays
+    // While blocked (a full-screen overlay such as a rewarded video is up) the game's queries
+    // see no touches, mouse buttons, keys or typed text. A touch held when the block ends stays
+    // hidden until it is lifted. The overlay reads every touch through the raw queries.
+    static void SetBlocked(bool blocked);
+    static bool IsBlocked();
+    static int RawTouchCount();
+    static Touch RawGetTouch(int index);
+
     // ---- feeding
     static void HandleSdlEvent(const SDL_Event& event);
     // How the window turns its pixels into screen pixels; the window module sets it. By

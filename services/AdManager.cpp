@@ -1,9 +1,12 @@
 #include "services/AdManager.h"
 
 #include "engine/AdMediation.h"
+#include "engine/Device.h"
+#include "engine/Random.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "presentation/AudioManager.h"
+#include "services/LocalPushNotification.h"
 
 using engine::AdMediation;
 
@@ -13,6 +16,16 @@ constexpr const char* kPlacementNames[AdManager::PLACEMENT_NUM] = {
     "Shop_Weapons",       "More_Chests", "Bonus_Weapon", "Daily_Bonus_RV", "First_Person_View_RV", "New_Attack_Button",
 };
 constexpr float kVolumeAfterVideo = 0.85f;
+
+constexpr const char* kChannelId = "channelId";
+constexpr const char* kChannelName = "Vellicor";
+constexpr const char* kChannelDescription = "起動から24時間後ローカルプッシュ通知";
+constexpr const char* kReminderTitle = "New Tips!";
+constexpr int kReminderDelay = 86400;
+constexpr const char* kMessagesJapanese[3] = {"もう全部の武器を描きましたか？", "ユニークな武器を描いてみよう！",
+                                              "あなたの挑戦を待っています！"};
+constexpr const char* kMessagesEnglish[3] = {"Have you drew all the weapons?", "Try drawing something unique!",
+                                             "We are waiting for your challenge!"};
 }  // namespace
 
 AdManager::AdManager() {
@@ -50,6 +63,18 @@ void AdManager::OnDestroy() {
 
 void AdManager::OnApplicationPause(bool paused) { AdMediation::OnApplicationPause(paused); }
 
+void AdManager::OnApplicationFocus(bool) { SettingLocalPush(); }
+
+void AdManager::SettingLocalPush() {
+    if (engine::Device::IsIOS()) return;
+    LocalPushNotification::RegisterChannel(kChannelId, kChannelName, kChannelDescription);
+    LocalPushNotification::AllClear();
+    int i = engine::Random::Range(0, 3);
+    const char* message = engine::Device::IsJapanese() ? kMessagesJapanese[i] : kMessagesEnglish[i];
+    LocalPushNotification::AddSchedule(kReminderTitle, message, 1, kReminderDelay, kChannelId);
+    engine::Log::Info("ローカルプッシュ通知登録");
+}
+
 void AdManager::ShowRewardedVideo(RewardedVideoPlacementType _placementType, CallBackCompleteRewardedVideo _callBack) {
     engine::Log::Info("*** ShowRewardedVideo");
     int i = static_cast<int>(_placementType);
@@ -59,6 +84,7 @@ void AdManager::ShowRewardedVideo(RewardedVideoPlacementType _placementType, Cal
     }
     if (IsRewardedVideoAvailable()) {
         callBackCompleteRewardedVideo = _callBack;
+        ++requestNo;
         AdMediation::ShowRewardedVideo(RewardedVideoPlacementNames[i]);
     } else {
         engine::Log::Info("*** RewardedVideoNotAvailable");
@@ -87,6 +113,15 @@ void AdManager::RewardedVideoAdClickedEvent(const engine::AdPlacement& placement
 void AdManager::RewardedVideoAdClosedEvent() {
     engine::Log::Info("*** RewardedVideoAdClosedEvent");
     engine::Time::set_timeScale(1);
+    if (callBackCompleteRewardedVideo.IsSet()) StartRoutine(FailIfNotRewarded(requestNo));
+}
+
+// A video closed without its reward answers false, once; a newer request is left alone.
+engine::Routine AdManager::FailIfNotRewarded(uint64_t request) {
+    co_await engine::WaitForSecondsRealtime(REWARD_WAIT_AFTER_CLOSE);
+    if (!callBackCompleteRewardedVideo.IsSet() || requestNo != request) co_return;
+    engine::Log::Info("*** RewardedVideoClosedWithoutReward");
+    CompleteRewardedVideo(false);
 }
 void AdManager::RewardedVideoAvailabilityChangedEvent(bool available) {
     engine::Log::Info(std::string("*** RewardedVideoAvailabilityChangedEvent --> ") + (available ? "True" : "False"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/render/Font.h"
 #include "engine/render/Material.h"
@@ -153,6 +154,25 @@ void TextMesh::Render(RenderContext& ctx) {
     };
     quad(raster_.outline.get(), Color(outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * tint.a));
     quad(raster_.fill.get(), tint);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+TextMesh* TextMesh::AddLabel(GameObject* go, const std::string& text, int px, Color color, float outline,
+                             Color outlineColor, int order, TextAnchor anchor) {
+    auto* t = go->AddComponent<TextMesh>();
+    t->set_text(text);
+    t->set_fontSize(px);
+    t->set_characterSize(10.0f);
+    t->set_anchor(anchor);
+    t->set_alignment(TextAlignment::Center);
+    t->set_color(color);
+    t->set_outlineWidth(outline);
+    t->outlineColor = outlineColor;
+    t->sortingOrder = order;
+    return t;
 }
 
 }  // namespace engine

@@ -45,6 +45,10 @@ public:
     void set_outlineWidth(float w);
     Color outlineColor = Color(0.08f, 0.09f, 0.14f, 1.0f);
 
+    // A label on the object where one font pixel is one world unit, its lines centred.
+    static TextMesh* AddLabel(GameObject* go, const std::string& text, int px, Color color, float outline,
+                              Color outlineColor, int order, TextAnchor anchor = TextAnchor::MiddleCenter);
+
     // The text block in the object's local space (before the object's scale).
     Rect LocalRect() const;
     Vector2 GetLocalSize() const { return LocalRect().width > 0 ? Vector2(LocalRect().width, LocalRect().height) : Vector2(); }
