@@ -1,0 +1,87 @@
+// Renders the fighters into PNG contact sheets and filmstrips in the build folder, to be looked at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/FighterClips.h"
+#include "content/FighterPuppet.h"
+#include "content/FlatParts.h"
+#include "content/ShapeKit.h"
+#include "engine/Engine.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "engine/animation/ActionController.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/HandIK.h"
+#include "engine/animation/PuppetRig.h"
+#include "tests/content/ContactSheet.h"
+
+using engine::GameObject;
+using testsheet::BuildFolderFile;
+using testsheet::ContactSheet;
+
+namespace {
+
+class FighterSheetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Engine::Reset();
+        engine::Resources::Clear();
+        engine::PlayerPrefs::UseMemory();
+    }
+};
+
+// A plain blade with a hilt along the hand anchor's +y.
+void HoldBlade(engine::Transform* hand) {
+    GameObject* blade = GameObject::Create("Blade", hand);
+    content::AddFlatPart(blade, "Edge", ShapeKit::Poly{{-0.05f, 0.1f}, {0.05f, 0.1f}, {0.035f, 1.0f}, {0.0f, 1.12f}, {-0.035f, 1.0f}},
+                         engine::Color::Hex(0xCFD8E3));
+    content::AddFlatPart(blade, "Guard", ShapeKit::RoundBox({0.0f, 0.1f}, 0.26f, 0.06f, 0.02f), engine::Color::Hex(0xF5B82E));
+    content::AddFlatPart(blade, "Grip", ShapeKit::Rect(-0.03f, -0.2f, 0.03f, 0.08f), engine::Color::Hex(0x7A4A2A));
+}
+
+// A body posed t seconds into a state, held there.
+content::FighterBody PosedBody(const std::string& controller, const std::string& state, float t, bool blade) {
+    GameObject* root = GameObject::Create("Fighter");
+    root->transform()->set_localEulerAngles({0.0f, 90.0f, 0.0f});
+    content::FighterBody b = content::BuildHumanBody(root, {}, controller);
+    b.controller->set_enabled(false);
+    b.controller->rightWeapon = engine::ActionController::TWO_HANDED_SWORD;
+    b.handIK->engaged = controller != "DualWield";
+    if (blade) {
+        HoldBlade(b.rightHandAnchor);
+        if (controller == "DualWield") HoldBlade(b.leftHandAnchor);
+    }
+    EXPECT_TRUE(b.animator->Play(state)) << controller << " " << state;
+    b.rig->CrossFade(0.0f);
+    b.animator->speed = 0.0f;  // the frame that renders the sheet must not move it on
+    b.animator->Advance(0.0f);
+    b.animator->speed = 1.0f;
+    b.animator->Advance(t);
+    b.animator->speed = 0.0f;
+    return b;
+}
+
+TEST_F(FighterSheetTest, FilmstripsOfEveryHumanClip) {
+    for (const std::string& controller : content::FighterClips::HumanControllerNames()) {
+        auto c = content::FighterClips::Controller(controller);
+        ASSERT_NE(c, nullptr) << controller;
+        const int rows = static_cast<int>(c->states.size());
+        ContactSheet sheet(6, rows, 110);
+        for (int row = 0; row < rows; ++row) {
+            const auto& state = c->states[static_cast<size_t>(row)];
+            const float length = state.clip->length;
+            for (int f = 0; f < 6; ++f) {
+                const float t = length * static_cast<float>(f) / 6.0f;
+                content::FighterBody b = PosedBody(controller, state.name, t, true);
+                sheet.Stand(b.root, row * 6 + f, 2.6f);
+            }
+        }
+        const std::string path = BuildFolderFile("fighter_clips_" + controller + ".png");
+        ASSERT_TRUE(sheet.Save(path));
+    }
+}
+
+}  // namespace
