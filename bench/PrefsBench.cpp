@@ -12,8 +12,10 @@ namespace {
 
 using engine::PlayerPrefs;
 
-// One save of 200 changed keys of all three types, each a full durable commit to a real file.
+// One save of 200 changed keys of all three types to a real file: as the frame sees it (the
+// save handed to the writer thread; Arg 0), and with the wait for the durable commit (Arg 1).
 void BM_PrefsSave200ChangedKeys(benchmark::State& state) {
+    const bool durable = state.range(0) != 0;
     std::string pattern = (std::filesystem::temp_directory_path() / "prefs-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         state.SkipWithError("no temp folder");
@@ -39,9 +41,14 @@ void BM_PrefsSave200ChangedKeys(benchmark::State& state) {
             }
         }
         state.ResumeTiming();
-        if (!PlayerPrefs::Save()) {
+        if (!PlayerPrefs::Save() || (durable && !PlayerPrefs::Flush())) {
             state.SkipWithError("save failed");
             break;
+        }
+        if (!durable) {
+            state.PauseTiming();
+            PlayerPrefs::Flush();  // each round starts with the writer idle
+            state.ResumeTiming();
         }
     }
     state.SetItemsProcessed(state.iterations() * 200);
@@ -50,6 +57,6 @@ void BM_PrefsSave200ChangedKeys(benchmark::State& state) {
     std::error_code ec;
     std::filesystem::remove_all(pattern, ec);
 }
-BENCHMARK(BM_PrefsSave200ChangedKeys)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrefsSave200ChangedKeys)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -41,7 +41,7 @@ std::string ScoreText(float score) {
 
 bool CompareWeaponsManager::IsNormalLevel(int level) { return level % 10 != 0 && level % 5 != 0; }
 
-int CompareWeaponsManager::GetCountTrue(const std::vector<bool>& _value) { return WeaponMatchMath::CountTrue(_value); }
+int CompareWeaponsManager::GetCountTrue(const SampleBits& _value) { return WeaponMatchMath::CountTrue(_value); }
 
 void CompareWeaponsManager::Init() {
     if (isInit) return;
@@ -63,7 +63,7 @@ void CompareWeaponsManager::Init() {
     weapons.assign(n, nullptr);
     weaponTrueCountArray.assign(n, 0);
     drawingMatchArray.assign(static_cast<size_t>(rayNum), false);
-    weaponsMatchArray.assign(n, std::vector<bool>(static_cast<size_t>(rayNum), false));
+    weaponsMatchArray.assign(n, SampleBits(static_cast<size_t>(rayNum), false));
     scores_.clear();
 
     if (topLeftRayAnchor && drawAreaCollider) {
@@ -161,13 +161,30 @@ Vector2 CompareWeaponsManager::SamplePosition(int j) const {
     return WeaponMatchMath::SamplePoint(j, rayNum, rowNum, origin, size);
 }
 
-void CompareWeaponsManager::QueryPoints(const char* tag, std::vector<bool>& flags) const {
-    const int count = std::min(rayNum, static_cast<int>(flags.size()));
-    for (int j = 0; j < count; ++j) {
-        engine::RaycastHit2D hit = engine::Physics2D::Raycast(SamplePosition(j), Vector2::zero(), QUERY_DISTANCE,
-                                                               engine::Physics2D::DefaultRaycastLayers);
-        if (hit.collider) flags[static_cast<size_t>(j)] = hit.collider->gameObject()->CompareTag(tag);
+const std::vector<Vector2>& CompareWeaponsManager::Samples() {
+    Vector2 origin = topLeftRayAnchor ? Vector2(topLeftRayAnchor->position()) : Vector2::zero();
+    Vector2 size = drawAreaCollider ? Vector2(drawAreaCollider->size) : Vector2::zero();
+    if (rayNum != samplesRayNum_ || rowNum != samplesRowNum_ || origin != samplesOrigin_ || size != samplesSize_) {
+        samples_.resize(static_cast<size_t>(std::max(rayNum, 0)));
+        for (int j = 0; j < rayNum; ++j) samples_[static_cast<size_t>(j)] = WeaponMatchMath::SamplePoint(j, rayNum, rowNum, origin, size);
+        samplesRayNum_ = rayNum;
+        samplesRowNum_ = rowNum;
+        samplesOrigin_ = origin;
+        samplesSize_ = size;
     }
+    return samples_;
+}
+
+void CompareWeaponsManager::QueryPoints(const char* tag, SampleBits& flags) {
+    if (!WeaponMatchMath::IsValidGrid(rayNum, rowNum)) return;
+    const size_t count = std::min(static_cast<size_t>(rayNum), flags.size());
+    // Each sample is a zero-length ray, i.e. the nearest collider under the point; one physics
+    // sync serves them all.
+    const std::vector<Vector2>& at = Samples();
+    hits_.resize(count);
+    engine::Physics2D::OverlapPoints(at.data(), count, hits_.data(), engine::Physics2D::DefaultRaycastLayers);
+    for (size_t j = 0; j < count; ++j)
+        if (hits_[j]) flags[j] = hits_[j]->gameObject()->CompareTag(tag);
 }
 
 void CompareWeaponsManager::CheckDrawing() {

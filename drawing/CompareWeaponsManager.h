@@ -10,10 +10,12 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "drawing/WeaponMatchMath.h"
 #include "framework/SingletonCustom.h"
 
 namespace engine {
 class BoxCollider;
+class Collider2D;
 class TextMesh;
 }  // namespace engine
 class ScrollBarManager;
@@ -40,8 +42,8 @@ public:
     engine::Ref<engine::TextMesh> debugMatchPercentText;  // not used
 
     // State.
-    std::vector<bool> drawingMatchArray;
-    std::vector<std::vector<bool>> weaponsMatchArray;
+    SampleBits drawingMatchArray;
+    std::vector<SampleBits> weaponsMatchArray;
     std::vector<engine::Ref<WeaponScript>> weapons;
     std::vector<int> weaponTrueCountArray;
     bool debugDrawingGizmo = true;
@@ -64,7 +66,7 @@ public:
     void CompareDrawingAndWeapons();
 
     static engine::Vector3 GetCenterPosition(engine::Transform* target);
-    static int GetCountTrue(const std::vector<bool>& _value);
+    static int GetCountTrue(const SampleBits& _value);
 
     // The world position of sample j (for tests and the developer view).
     engine::Vector2 SamplePosition(int j) const;
@@ -75,9 +77,15 @@ private:
     static bool IsNormalLevel(int level);
     void BuildCandidates();
     // Flags every sample point whose collider bears `tag`; points with no collider keep theirs.
-    void QueryPoints(const char* tag, std::vector<bool>& flags) const;
+    void QueryPoints(const char* tag, SampleBits& flags);
+    // The sample points, worked out again only when the draw area moves or the grid changes.
+    const std::vector<engine::Vector2>& Samples();
     void SetModelsActive(bool active);
     std::string ModelName(int index) const;
 
     std::vector<float> scores_;
+    std::vector<engine::Vector2> samples_;
+    engine::Vector2 samplesOrigin_, samplesSize_;
+    int samplesRayNum_ = -1, samplesRowNum_ = -1;
+    std::vector<engine::Collider2D*> hits_;
 };

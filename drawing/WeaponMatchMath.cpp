@@ -1,6 +1,7 @@
 #include "drawing/WeaponMatchMath.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <limits>
 
@@ -17,23 +18,30 @@ Vector2 WeaponMatchMath::SamplePoint(int j, int rayNum, int rowNum, Vector2 orig
     return {x, y};
 }
 
-int WeaponMatchMath::CountTrue(const std::vector<bool>& flags) {
-    return static_cast<int>(std::count(flags.begin(), flags.end(), true));
+SampleBits::SampleBits(const std::vector<bool>& flags) {
+    assign(flags.size(), false);
+    for (size_t j = 0; j < flags.size(); ++j)
+        if (flags[j]) (*this)[j] = true;
 }
 
-float WeaponMatchMath::Score(const std::vector<bool>& drawing, const std::vector<bool>& weapon) {
-    // One pass over both: this runs for every candidate at every stroke end.
-    const size_t n = std::min(drawing.size(), weapon.size());
-    int hits = 0, count = 0;
-    auto d = drawing.cbegin();
-    auto w = weapon.cbegin();
-    for (size_t j = 0; j < n; ++j, ++d, ++w) {
-        if (!*w) continue;
-        ++count;
-        if (*d) ++hits;
-    }
-    for (auto rest = weapon.cbegin() + static_cast<std::ptrdiff_t>(n); rest != weapon.cend(); ++rest)
-        if (*rest) ++count;
+void SampleBits::assign(size_t n, bool value) {
+    size_ = n;
+    words_.assign((n + 63) / 64, value ? ~uint64_t{0} : 0);
+    if (value && (n & 63)) words_.back() = (uint64_t{1} << (n & 63)) - 1;
+}
+
+int SampleBits::Count() const {
+    int n = 0;
+    for (uint64_t w : words_) n += std::popcount(w);
+    return n;
+}
+
+float WeaponMatchMath::Score(const SampleBits& drawing, const SampleBits& weapon) {
+    const std::vector<uint64_t>&d = drawing.words(), &w = weapon.words();
+    const size_t n = std::min(d.size(), w.size());
+    int hits = 0;
+    for (size_t k = 0; k < n; ++k) hits += std::popcount(d[k] & w[k]);
+    const int count = weapon.Count();
     if (count == 0) return std::numeric_limits<float>::quiet_NaN();
     return static_cast<float>(hits) / static_cast<float>(count) * 100.0f;
 }

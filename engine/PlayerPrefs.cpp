@@ -7,11 +7,13 @@
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
 
 #include "engine/Log.h"
+#include "engine/PrefsWriter.h"
 
 namespace engine {
 namespace {
@@ -25,8 +27,7 @@ constexpr const char* kSchemaSql =
     "CREATE TABLE IF NOT EXISTS prefs ("
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL)";
 
-// The variant index is the kind stored in the file.
-using Value = std::variant<int, float, std::string>;
+using Value = PrefsWriter::Value;
 enum Kind : int { kKindInt = 0, kKindFloat = 1, kKindString = 2 };
 
 enum class Mode {
@@ -40,8 +41,9 @@ struct Store {
     std::unordered_set<std::string> dirty;  // changed or deleted since the last save
     bool clearAll = false;                  // DeleteAll since the last save
     Mode mode = Mode::Memory;
-    sqlite3* db = nullptr;
+    sqlite3* db = nullptr;  // the writer's alone while it runs
     std::string path;
+    std::unique_ptr<PrefsWriter> writer;  // File mode
 };
 
 // Deliberately never destroyed: values not saved before exit are lost as on a crash, and no
@@ -256,6 +258,7 @@ bool MoveAside(const std::string& path, std::string& aside, std::string& error) 
 }
 
 void CloseConnection(Store& store) {
+    store.writer.reset();  // waits for the last commit
     if (store.db) sqlite3_close(store.db);
     store.db = nullptr;
 }
@@ -308,27 +311,44 @@ bool StepDone(sqlite3_stmt* stmt) {
     return rc == SQLITE_DONE;
 }
 
-bool WriteChanges(Store& store, std::string& error) {
-    sqlite3* db = store.db;
+// One snapshot in one transaction (on the writer's thread).
+bool WriteChanges(sqlite3* db, const PrefsWriter::Snapshot& changes, std::string& error) {
     if (!Exec(db, "BEGIN IMMEDIATE", error)) return false;
-    if (store.clearAll && !Exec(db, "DELETE FROM prefs", error)) return false;
+    if (changes.clearAll && !Exec(db, "DELETE FROM prefs", error)) return false;
     Statement upsert(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
     Statement remove(db, "DELETE FROM prefs WHERE key = ?1");
     if (!upsert.Ok() || !remove.Ok()) {
         error = sqlite3_errmsg(db);
         return false;
     }
-    for (const std::string& key : store.dirty) {
-        auto it = store.values.find(key);
-        bool ok = it != store.values.end()
-                      ? BindKey(upsert.Get(), key) && BindValue(upsert.Get(), it->second) && StepDone(upsert.Get())
-                      : BindKey(remove.Get(), key) && StepDone(remove.Get());
+    for (const auto& [key, value] : changes.changes) {
+        bool ok = value ? BindKey(upsert.Get(), key) && BindValue(upsert.Get(), *value) && StepDone(upsert.Get())
+                        : BindKey(remove.Get(), key) && StepDone(remove.Get());
         if (!ok) {
             error = sqlite3_errmsg(db);
             return false;
         }
     }
     return Exec(db, "COMMIT", error);
+}
+
+// Hands the open file to its writer thread.
+void StartWriter(Store& store) {
+    sqlite3* db = store.db;
+    store.mode = Mode::File;
+    store.writer = std::make_unique<PrefsWriter>([db](const PrefsWriter::Snapshot& changes, std::string& error) {
+        if (WriteChanges(db, changes, error)) return true;
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    });
+}
+
+// Logs a commit that failed since the last look, on the caller's thread.
+void ReportFailure(Store& store) {
+    if (!store.writer) return;
+    if (std::optional<std::string> error = store.writer->TakeFailure())
+        Log::Error("PlayerPrefs: could not save to '" + store.path + "' (" + *error +
+                   "); the changes are kept in memory");
 }
 
 template <typename T>
@@ -372,14 +392,14 @@ bool PlayerPrefs::Open(const std::string& path) {
                    "); moved it to '" + aside + "' and starting with empty preferences");
         if (!StartFresh(store, error))
             return FailToMemory(store, "cannot create '" + path + "' (" + error + ")");
-        store.mode = Mode::File;
+        StartWriter(store);
         return false;
     }
 
     bool ready = Configure(store.db, error) &&
                  (check.state == FileState::Valid || CreateSchema(store.db, error));
     if (!ready) return FailToMemory(store, "cannot prepare '" + path + "' (" + error + ")");
-    store.mode = Mode::File;
+    StartWriter(store);
     return true;
 }
 
@@ -389,7 +409,10 @@ void PlayerPrefs::UseMemory() {
 
 void PlayerPrefs::Close() {
     Store& store = TheStore();
-    if (store.mode == Mode::File) Save();
+    if (store.mode == Mode::File) {
+        Save();
+        Flush();
+    }
     ResetToMemory(store);
 }
 
@@ -434,18 +457,28 @@ bool PlayerPrefs::Save() {
         Log::Error("PlayerPrefs: not saved, '" + store.path + "' could not be opened");
         return false;
     }
-    if (store.dirty.empty() && !store.clearAll) return true;
-
-    std::string error;
-    if (!WriteChanges(store, error)) {
-        if (!sqlite3_get_autocommit(store.db)) sqlite3_exec(store.db, "ROLLBACK", nullptr, nullptr, nullptr);
-        Log::Error("PlayerPrefs: could not save to '" + store.path + "' (" + error +
-                   "); the changes are kept in memory");
-        return false;
+    ReportFailure(store);
+    // A failed commit is tried again with the next save, even one without changes of its own.
+    if (store.dirty.empty() && !store.clearAll && !store.writer->HasFailed()) return true;
+    PrefsWriter::Snapshot snapshot;
+    snapshot.clearAll = store.clearAll;
+    for (const std::string& key : store.dirty) {
+        auto it = store.values.find(key);
+        snapshot.changes.emplace(key, it != store.values.end() ? std::optional<Value>(it->second) : std::nullopt);
     }
     store.dirty.clear();
     store.clearAll = false;
+    store.writer->Submit(std::move(snapshot));
     return true;
+}
+
+bool PlayerPrefs::Flush() {
+    Store& store = TheStore();
+    if (store.mode == Mode::Memory) return true;
+    if (!store.writer) return false;
+    const bool ok = store.writer->Flush();
+    ReportFailure(store);
+    return ok;
 }
 
 std::string PlayerPrefs::DefaultPath() {

@@ -1,7 +1,9 @@
 #pragma once
 // Persistent typed key-value store for the player's preferences and progress. Writes go to
-// memory; Save commits everything changed since the last save in one SQLite transaction, so a
-// crash mid-save leaves the file with the old or the new state, never a mix. Main thread only.
+// memory; Save hands everything changed since the last save to the store's writer thread
+// (PrefsWriter), which commits it in one SQLite transaction, so a crash mid-save leaves the file
+// with the old or the new state, never a mix, and no frame waits for the disk. Called from the
+// main thread only.
 #include <string>
 
 namespace engine {
@@ -30,10 +32,14 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 
-    // Commits all changes since the last save in one transaction. On failure logs, keeps the
-    // in-memory values and the pending changes (the next Save tries again) and returns false;
-    // also false when an Open failed and there is no file to write to.
+    // Queues all changes since the last save for one transaction and returns without waiting
+    // (true). A commit that fails is logged (by the next Save or Flush), its changes stay in
+    // memory and the next Save tries again. False when an Open failed and there is no file to
+    // write to.
     static bool Save();
+    // Waits until every save so far is in the file: false (logged) when the last commit failed,
+    // or when there is no file. Close and Open flush; tests that read the file flush first.
+    static bool Flush();
 
     // "prefs.db" in the user's data folder, or "./prefs.db" when there is none.
     static std::string DefaultPath();

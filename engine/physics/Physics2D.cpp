@@ -90,6 +90,40 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask
     return out;
 }
 
+void Physics2D::OverlapPoints(const Vector2* points, size_t count, Collider2D** out, int layerMask) {
+    PhysicsWorld& world = PhysicsWorld::Get();
+    world.Sync();
+    // The front of OverlapPointAll's order, kept as the fixtures come: no list, no sort.
+    struct Nearest : b2QueryCallback {
+        b2Vec2 p;
+        int layerMask;
+        Collider2D* best = nullptr;
+        float bestZ = 0;
+        bool ReportFixture(b2Fixture* f) override {
+            Collider2D* c = PhysicsWorld::ColliderOf(f);
+            if (!c || c == best || !Accept(c, layerMask) || !PhysicsWorld::FixtureContains(f, p)) return true;
+            const float z = c->transform()->position().z;
+            if (!best || z < bestZ || (z == bestZ && c->order() > best->order())) {
+                best = c;
+                bestZ = z;
+            }
+            return true;
+        }
+    } q;
+    q.layerMask = layerMask;
+    for (size_t i = 0; i < count; ++i) {
+        out[i] = nullptr;
+        if (!Finite(points[i])) continue;
+        q.p = U::ToB2(points[i]);
+        q.best = nullptr;
+        b2AABB box;
+        box.lowerBound = q.p - b2Vec2(kMinQueryExtent, kMinQueryExtent);
+        box.upperBound = q.p + b2Vec2(kMinQueryExtent, kMinQueryExtent);
+        world.box2d().QueryAABB(&q, box);
+        out[i] = q.best;
+    }
+}
+
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
     std::vector<Collider2D*> all = OverlapPointAll(point, layerMask);
     return all.empty() ? nullptr : all.front();

@@ -35,6 +35,9 @@ public:
 
     static Collider2D* OverlapPoint(Vector2 point, int layerMask = DefaultRaycastLayers);
     static std::vector<Collider2D*> OverlapPointAll(Vector2 point, int layerMask = DefaultRaycastLayers);
+    // OverlapPoint for many points after one sync: out[i] is the nearest collider at points[i].
+    static void OverlapPoints(const Vector2* points, size_t count, Collider2D** out,
+                              int layerMask = DefaultRaycastLayers);
     // The nearest collider along the ray within `distance`. A zero direction or length asks
     // for the collider at the origin instead (a point query).
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction,

@@ -321,6 +321,7 @@ TEST_F(DrawSceneTest, AVideoUpgradeAndTheUsedOfferReachTheFileTogether) {
     engine::AdMediation::FinishVideo(true);
     Frames(3);
     const std::string flag = std::string(DrawScene::PREF_CAN_SHOW_UPGRADE_REWARD_VIDEO) + "1";
+    ASSERT_TRUE(PlayerPrefs::Flush());  // the save's commit is the writer thread's
     EXPECT_EQ(OnDisk(path, GameSaveData::PREF_UPGRADE + std::string("1")), 1);
     EXPECT_EQ(OnDisk(path, flag), 0);
     PlayerPrefs::UseMemory();

@@ -334,6 +334,7 @@ TEST_F(PlayerPrefsTest, FailedSaveKeepsValuesAndTheNextSaveWritesThem) {
     ASSERT_TRUE(PlayerPrefs::Open(path_));
     PlayerPrefs::SetInt("a", 1);
     ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(PlayerPrefs::Flush());  // in the file before another connection locks it
     PlayerPrefs::SetInt("a", 2);
     PlayerPrefs::DeleteAll();
     PlayerPrefs::SetString("b", "x");
@@ -341,12 +342,14 @@ TEST_F(PlayerPrefsTest, FailedSaveKeepsValuesAndTheNextSaveWritesThem) {
         RawDb other(path_);
         ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
         LogCapture log;
-        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_TRUE(PlayerPrefs::Save());  // queued; the commit fails on the writer's thread
+        EXPECT_FALSE(PlayerPrefs::Flush());
         EXPECT_EQ(log.Count("could not save to '" + path_ + "'"), 1u);
         EXPECT_EQ(PlayerPrefs::GetString("b"), "x");
         EXPECT_FALSE(PlayerPrefs::HasKey("a"));
     }
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(PlayerPrefs::Save());  // nothing new, but the failed changes go again
+    ASSERT_TRUE(PlayerPrefs::Flush());
     Reopen();
     EXPECT_FALSE(PlayerPrefs::HasKey("a"));
     EXPECT_EQ(PlayerPrefs::GetString("b"), "x");
