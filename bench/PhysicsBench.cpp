@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Layers.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -71,19 +72,30 @@ void Blade(PolygonCollider2D* polygon) {
     }
 }
 
+// How the sword is held: a free kinematic body moved by the game, or under the fighter's hand.
+// A hand-held sword rides a kinematic body of its own that follows the hand (its fixtures are
+// built once); `rebuilt` keeps it on the fighter's body, which rebuilds them at every turn.
+enum class Grip { Free, Held, Rebuilt };
+
+void SetLayerInTree(GameObject* go, int layer) {
+    go->set_layer(layer);
+    for (Transform* c : go->transform()->children()) SetLayerInTree(c->gameObject(), layer);
+}
+
 struct Duel {
     GameObject* sword = nullptr;
     GameObject* hand = nullptr;
-    bool handHeld = false;
+    Grip grip = Grip::Free;
+    Vector2 pivot{-70, 150};
 
-    explicit Duel(bool handHeldSword) : handHeld(handHeldSword) {
+    // `standing`: both fighters keep their x and the sword never meets its own wielder, so a
+    // free sword and a held one sweep the same world and their steps can be compared.
+    explicit Duel(Grip g, bool standing = false) : grip(g) {
         Engine::Reset();
         GameObject::Create("Floor")->AddComponent<BoxCollider2D>()->set_size({2000, 40});
         GameObject* a = Fighter("Player", -110);
-        Fighter("Enemy", 110);
-        if (handHeld) {
-            // Under the fighter's hand with no body of its own: it belongs to the fighter's body
-            // and its fixtures are rebuilt whenever the hand turns it.
+        GameObject* b = Fighter("Enemy", 110);
+        if (grip != Grip::Free) {
             hand = GameObject::Create("Hand", a->transform());
             hand->transform()->set_localPosition({40, 40});
             sword = GameObject::Create("Sword", hand->transform());
@@ -91,15 +103,29 @@ struct Duel {
             sword = GameObject::Create("Sword");
             sword->AddComponent<Rigidbody2D>()->set_bodyType(RigidbodyType2D::Kinematic);
         }
-        Blade(sword->AddComponent<PolygonCollider2D>());
+        sword->AddComponent<PolygonCollider2D>([&](PolygonCollider2D& blade) {
+            Blade(&blade);
+            blade.set_held(grip == Grip::Held);
+        });
+        if (standing) {
+            for (GameObject* f : {a, b})
+                f->GetComponent<Rigidbody2D>()->set_constraints(RigidbodyConstraints2D::FreezePositionX |
+                                                                RigidbodyConstraints2D::FreezeRotation);
+            Layers::Define(8, "Player");
+            Layers::Define(9, "PlayerWeapon");
+            SetLayerInTree(a, 8);
+            sword->set_layer(9);
+            PhysicsWorld::Get().IgnoreLayerCollision(8, 9, true);
+        }
         for (int i = 0; i < 30; ++i) Step(i);  // settle on the floor
+        if (hand) pivot = hand->transform()->position();
     }
     float Angle(int step) const { return 40.0f * std::sin(step * 0.15f) - 10.0f; }
     void Swing(int step) {
-        if (handHeld) {
+        if (grip != Grip::Free) {
             sword->transform()->set_localEulerAngles({0, 0, Angle(step)});
         } else {
-            sword->transform()->set_position({-70, 150});
+            sword->transform()->set_position(pivot);
             sword->transform()->set_eulerAngles({0, 0, Angle(step)});
         }
     }
@@ -167,7 +193,7 @@ const b2Body* FindSword(b2World& world) {
 }
 
 void BM_DuelStepAdapter(benchmark::State& state) {
-    Duel duel(false);
+    Duel duel(Grip::Free);
     int step = 100;
     for (auto _ : state) duel.Step(step++);
     Engine::Reset();
@@ -175,7 +201,7 @@ void BM_DuelStepAdapter(benchmark::State& state) {
 BENCHMARK(BM_DuelStepAdapter);
 
 void BM_DuelStepBareBox2D(benchmark::State& state) {
-    Duel duel(false);
+    Duel duel(Grip::Free);
     Bare bare(PhysicsWorld::Get().box2d(), FindSword(PhysicsWorld::Get().box2d()));
     int step = 100;
     for (auto _ : state) {
@@ -189,7 +215,7 @@ BENCHMARK(BM_DuelStepBareBox2D);
 // Both from the same start with the same swings, in alternating blocks (so that neither
 // evicts the other's data every step), timed apart: the adapter's step over the bare one.
 void BM_DuelStepOverheadRatio(benchmark::State& state) {
-    Duel duel(false);
+    Duel duel(Grip::Free);
     Bare bare(PhysicsWorld::Get().box2d(), FindSword(PhysicsWorld::Get().box2d()));
     using Clock = std::chrono::steady_clock;
     constexpr int kBlock = 30;
@@ -213,14 +239,43 @@ void BM_DuelStepOverheadRatio(benchmark::State& state) {
 }
 BENCHMARK(BM_DuelStepOverheadRatio);
 
-// The costly case: a sword under the hand without a body of its own is rebuilt every step.
-void BM_DuelStepHandHeldSword(benchmark::State& state) {
-    Duel duel(true);
+// A sword under the hand kept on the fighter's body: its fixtures are rebuilt at every turn.
+void BM_DuelStepRebuiltSword(benchmark::State& state) {
+    Duel duel(Grip::Rebuilt);
     int step = 100;
     for (auto _ : state) duel.Step(step++);
     Engine::Reset();
 }
+BENCHMARK(BM_DuelStepRebuiltSword);
+
+// The duel with the sword in the hand, as the fight holds it.
+void BM_DuelStepHandHeldSword(benchmark::State& state) {
+    Duel duel(Grip::Held);
+    int step = 100;
+    for (auto _ : state) duel.Step(step++);
+    state.counters["fixture_builds"] = duel.sword->GetComponent<PolygonCollider2D>()->fixtureBuilds();
+    Engine::Reset();
+}
 BENCHMARK(BM_DuelStepHandHeldSword);
+
+// The same standing duel (the fighters keep their x, the sword never meets its wielder) with a
+// free kinematic sword and with a hand-held one: one world at a time, so the two are compared by
+// their times (the held one's should be within 1.2 times the free one's).
+void BM_StandingDuelFreeSword(benchmark::State& state) {
+    Duel duel(Grip::Free, true);
+    int step = 100;
+    for (auto _ : state) duel.Step(step++);
+    Engine::Reset();
+}
+BENCHMARK(BM_StandingDuelFreeSword);
+
+void BM_StandingDuelHandHeldSword(benchmark::State& state) {
+    Duel duel(Grip::Held, true);
+    int step = 100;
+    for (auto _ : state) duel.Step(step++);
+    Engine::Reset();
+}
+BENCHMARK(BM_StandingDuelHandHeldSword);
 
 // A stroke's polygon outline is rebuilt on every frame that adds a point: the decomposition of
 // a long wavy stroke (state.range(0) points a side) is that frame's cost.

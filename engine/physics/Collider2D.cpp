@@ -66,6 +66,12 @@ void Collider2D::OnDisable() {
 
 void Collider2D::set_isTrigger(bool value) { isTrigger_ = value; }
 
+void Collider2D::set_held(bool value) {
+    if (held_ == value) return;
+    held_ = value;
+    ShapeChanged();  // onto the other body at the next sync
+}
+
 void Collider2D::set_offset(Vector2 value) {
     offset_ = value;
     ShapeChanged();
@@ -143,7 +149,7 @@ void Collider2D::OwnPose(Vector2& position, float& angle) const {
 
 void Collider2D::SyncToWorld(PhysicsWorld& world, bool structural) {
     if (IsDestroyPending() || gameObject()->IsDestroyPending()) {
-        if (rt_.inWorld) RemoveFromWorld();
+        RemoveFromWorld();  // also a held one whose body went, which keeps fixtures on its own
         return;
     }
     uint64_t version = transform()->version();
@@ -152,30 +158,25 @@ void Collider2D::SyncToWorld(PhysicsWorld& world, bool structural) {
     Rigidbody2D* rb = rt_.attachedRaw;
     if (moved || structural || !rt_.inWorld) {
         Rigidbody2D* found = FindBody();
-        if (found != rb || (found && found->rt_.body != rt_.body)) {
+        if (found != rb || (found && found->rt_.body != rt_.attachedBody)) {
             rebuild = true;
             rb = found;
         }
     }
+    if (!rebuild && OnOwnBody(rb) && rt_.ownBody && rb) {
+        // A held collider is on while its body is.
+        bool on = rb->rt_.body->IsEnabled();
+        if (rt_.ownBody->IsEnabled() != on) rt_.ownBody->SetEnabled(on);
+    }
     if (!rebuild && moved) {
-        if (rb) {
+        if (OnOwnBody(rb)) {
+            rebuild = !FollowOwnPose(world, rb);
+        } else {
             const b2Body* b = rb->rt_.body;
             Affine2 frame = WorldAffine().InFrame(U::FromB2(b->GetPosition()), b->GetAngle());
             rebuild = !frame.NearlyEquals(rt_.built, kLinearTolerance, kTranslationTolerance);
-        } else {
-            Vector2 p;
-            float angle = 0;
-            OwnPose(p, angle);
-            Affine2 frame = WorldAffine().InFrame(p, angle);
-            rebuild = !frame.NearlyEquals(rt_.built, kLinearTolerance, kTranslationTolerance);
-            if (!rebuild && rt_.ownBody && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(angle)) {
-                Vector2 cur = U::FromB2(rt_.ownBody->GetPosition());
-                if (std::fabs(cur.x - p.x) > kPoseTolerance || std::fabs(cur.y - p.y) > kPoseTolerance ||
-                    std::fabs(WrapAngle(rt_.ownBody->GetAngle() - angle)) > kAngleTolerance) {
-                    rt_.ownBody->SetTransform(U::ToB2(p), angle);
-                    world.WakeAround(rt_.fixtures);
-                }
-            }
+            // A trigger that keeps moving against its body is being posed: it goes onto its own.
+            if (rebuild && isTrigger_ && ++rt_.relativeMoves >= 2) rt_.autoHeld = true;
         }
     }
     if (rebuild)
@@ -185,13 +186,36 @@ void Collider2D::SyncToWorld(PhysicsWorld& world, bool structural) {
     rt_.syncedVersion = version;
 }
 
+// Moves the collider's own body to its pose; false when its outline changed in that frame (a
+// new scale or shear), which needs new fixtures.
+bool Collider2D::FollowOwnPose(PhysicsWorld& world, const Rigidbody2D* rb) {
+    Vector2 p;
+    float angle = 0;
+    OwnPose(p, angle);
+    Affine2 frame = WorldAffine().InFrame(p, angle);
+    if (!frame.NearlyEquals(rt_.built, kLinearTolerance, kTranslationTolerance)) return false;
+    if (!rt_.ownBody || !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(angle)) return true;
+    Vector2 cur = U::FromB2(rt_.ownBody->GetPosition());
+    if (std::fabs(cur.x - p.x) > kPoseTolerance || std::fabs(cur.y - p.y) > kPoseTolerance ||
+        std::fabs(WrapAngle(rt_.ownBody->GetAngle() - angle)) > kAngleTolerance) {
+        rt_.ownBody->SetTransform(U::ToB2(p), angle);
+        if (rb)
+            rt_.ownBody->SetAwake(true);  // an awake kinematic body wakes what it comes to touch
+        else
+            world.WakeAround(rt_.fixtures);
+    }
+    return true;
+}
+
 void Collider2D::Build(PhysicsWorld& world, Rigidbody2D* rb) {
     ClearFixtures(false);
     rt_.attachedRaw = rb;
     rt_.attached = rb;
+    rt_.attachedBody = rb ? rb->rt_.body : nullptr;
+    ++rt_.builds;
     Affine2 worldMap = WorldAffine();
     Affine2 frame;
-    if (rb) {
+    if (!OnOwnBody(rb)) {
         if (rt_.ownBody) {
             world.box2d().DestroyBody(rt_.ownBody);
             rt_.ownBody = nullptr;
@@ -206,15 +230,18 @@ void Collider2D::Build(PhysicsWorld& world, Rigidbody2D* rb) {
             p = {};
             angle = 0;
         }
+        b2BodyType type = rb ? b2_kinematicBody : b2_staticBody;
         if (!rt_.ownBody) {
             b2BodyDef def;
-            def.type = b2_staticBody;
+            def.type = type;
             def.position = U::ToB2(p);
             def.angle = angle;
             rt_.ownBody = world.box2d().CreateBody(&def);
         } else {
+            if (rt_.ownBody->GetType() != type) rt_.ownBody->SetType(type);
             rt_.ownBody->SetTransform(U::ToB2(p), angle);
         }
+        if (rb) rt_.ownBody->SetEnabled(rb->rt_.body->IsEnabled());
         rt_.body = rt_.ownBody;
         frame = worldMap.InFrame(p, angle);
     }
@@ -279,7 +306,7 @@ void Collider2D::Build(PhysicsWorld& world, Rigidbody2D* rb) {
     rt_.builtShapeVersion = shapeVersion_;
     rt_.builtTrigger = isTrigger_;
     rt_.inWorld = true;
-    if (rb) rb->rt_.massDirty = true;
+    if (rb && rt_.body == rb->rt_.body) rb->rt_.massDirty = true;
     if (rt_.body->GetType() == b2_staticBody)
         world.WakeAround(rt_.fixtures);  // a static body cannot wake what it now touches
     else

@@ -4,6 +4,14 @@
 // belongs to the body of the nearest Rigidbody2D on its object or an ancestor; without one it
 // sits in the world as a static collider of its own, moved with its object. It takes part in
 // contacts and queries from enable to disable, and leaves them at once when destroyed.
+//
+// A collider that moves against its body (a sword in a hand, a body part posed by a clip) would
+// need its fixtures rebuilt on every step. A held one instead rides a kinematic body of its own
+// that is moved to its pose each step: it still belongs to its Rigidbody2D (callbacks, queries,
+// no contacts with that body's other colliders), pushes what it meets without being pushed and
+// adds nothing to its body's mass; its fixtures are rebuilt only when its outline or scale
+// changes. Triggers become held by themselves once they have moved against their body twice;
+// a solid collider only when asked (set_held), since it stops carrying its body.
 #include <memory>
 #include <vector>
 
@@ -36,6 +44,11 @@ public:
     // Friction 0.4 and no bounce when none is set.
     const std::shared_ptr<PhysicsMaterial2D>& sharedMaterial() const { return material_; }
     void set_sharedMaterial(std::shared_ptr<PhysicsMaterial2D> material);
+    // Rides its own kinematic body under a moving hand (see above).
+    bool held() const { return held_; }
+    void set_held(bool value);
+    // How many times its fixtures were built: a held collider's stays put while it moves.
+    uint32_t fixtureBuilds() const { return rt_.builds; }
 
     // The body this collider belongs to, or null.
     Rigidbody2D* attachedRigidbody() const;
@@ -63,8 +76,12 @@ private:
         PhysicsWorld* world = nullptr;  // set while registered
         Ref<Rigidbody2D> attached;      // kept after leaving, for the exit callbacks
         Rigidbody2D* attachedRaw = nullptr;
-        b2Body* ownBody = nullptr;      // the static body of a collider without a Rigidbody2D
+        b2Body* ownBody = nullptr;      // static without a Rigidbody2D, kinematic while held
         b2Body* body = nullptr;         // where the fixtures are
+        b2Body* attachedBody = nullptr; // the attached Rigidbody2D's body at the last build
+        bool autoHeld = false;          // a trigger seen moving against its body
+        uint32_t relativeMoves = 0;
+        uint32_t builds = 0;
         std::vector<b2Fixture*> fixtures;
         Affine2 built;                  // local -> body frame used for the fixtures
         uint64_t syncedVersion = ~0ull;
@@ -90,9 +107,12 @@ private:
     void ClearFixtures(bool bodyGoing);
     void UpdateSurface();
     void OwnPose(Vector2& position, float& angle) const;
+    bool OnOwnBody(const Rigidbody2D* rb) const { return !rb || held_ || rt_.autoHeld; }
+    bool FollowOwnPose(PhysicsWorld& world, const Rigidbody2D* rb);
     bool TestPointOnFixtures(Vector2 point) const;
 
     bool isTrigger_ = false;
+    bool held_ = false;
     Vector2 offset_;
     std::shared_ptr<PhysicsMaterial2D> material_;
     uint32_t shapeVersion_ = 0;

@@ -120,6 +120,8 @@ bool PhysicsWorld::FilterSolid(const b2Fixture* a, const b2Fixture* b) const {
     const Collider2D* ca = ColliderOf(a);
     const Collider2D* cb = ColliderOf(b);
     if (!ca || !cb) return true;
+    // A held collider is on a body of its own but is still part of its Rigidbody2D.
+    if (ca->rt_.attachedRaw && ca->rt_.attachedRaw == cb->rt_.attachedRaw) return false;
     return LayersCollide(ca->rt_.layer, cb->rt_.layer);
 }
 
@@ -199,11 +201,10 @@ void PhysicsWorld::DetachBody(Rigidbody2D* rb) {
     if (!rb->rt_.body) return;
     for (Collider2D* c : colliders_)
         if (c->rt_.attachedRaw == rb) {
-            if (c->rt_.body == rb->rt_.body) {
-                c->ClearFixtures(true);
-                c->rt_.inWorld = false;
-            }
+            if (c->rt_.body == rb->rt_.body) c->ClearFixtures(true);
+            c->rt_.inWorld = false;  // a held one keeps its own body, to be rebuilt as static or held by another
             c->rt_.attachedRaw = nullptr;
+            c->rt_.attachedBody = nullptr;
         }
     for (TargetJoint2D* j : joints_)
         if (j->rt_.body == rb) j->DestroyJoint();
@@ -322,8 +323,15 @@ void PhysicsWorld::WriteBackAll() {
     for (auto& [depth, rb] : order) rb->WriteBack();
     // What moved here moved with its body: nothing for the next sync to redo.
     for (Rigidbody2D* rb : bodies_) rb->rt_.syncedVersion = rb->transform()->version();
-    for (Collider2D* c : colliders_)
-        if (c->rt_.inWorld) c->rt_.syncedVersion = c->transform()->version();
+    // Held colliders are on bodies of their own: they follow what their body's move did to them
+    // now, so the contacts of this step see them where they are.
+    for (Collider2D* c : colliders_) {
+        if (!c->rt_.inWorld) continue;
+        if (c->OnOwnBody(c->rt_.attachedRaw) && c->rt_.attachedRaw)
+            c->SyncToWorld(*this, false);
+        else
+            c->rt_.syncedVersion = c->transform()->version();
+    }
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ TEST_F(Physics2DBodyTest, DroppedBoxLandsOnStaticFloor) {
     GameObject* box = Box("Crate", {0, 300}, {40, 40}, RigidbodyType2D::Dynamic);
     box->transform()->set_localPosition({0, 300, 7});
     auto* log = box->AddComponent<ContactLog>();
-    Steps(180);
+    Frames(180);
     Vector3 p = box->transform()->position();
     // Floor top 10, half the box 20, and Box2D's polygon skins (1 unit each) less its slop.
     EXPECT_NEAR(p.y, 31.5, 1);
@@ -42,7 +42,7 @@ TEST_F(Physics2DBodyTest, DroppedBoxLandsOnStaticFloor) {
 
 TEST_F(Physics2DBodyTest, GravityIsInWorldUnits) {
     GameObject* ball = Ball("Ball", {0, 0}, 10);
-    Steps(60);
+    Frames(60);
     // One second of 981 units/s^2, integrated by semi-implicit Euler at 60 Hz.
     EXPECT_NEAR(ball->GetComponent<Rigidbody2D>()->velocity().y, -981, 1);
     EXPECT_NEAR(ball->transform()->position().y, -0.5 * 981 * (1 + 1.0 / 60), 2);
@@ -51,7 +51,7 @@ TEST_F(Physics2DBodyTest, GravityIsInWorldUnits) {
     auto* rb = ball->GetComponent<Rigidbody2D>();
     rb->set_velocity({600, 0});
     float x = ball->transform()->position().x;
-    Steps(1);
+    Frames(1);
     EXPECT_NEAR(ball->transform()->position().x - x, 10, 1e-2);  // 600 units/s for 1/60 s
 }
 
@@ -63,7 +63,7 @@ TEST_F(Physics2DBodyTest, ImpulsesAndForcesScaleByMass) {
     EXPECT_NEAR(rb->velocity().x, 100, 1e-3);
     rb->set_velocity({});
     rb->AddForce({3000, 0});  // one step of 600 units/s^2
-    Steps(1);
+    Frames(1);
     EXPECT_NEAR(rb->velocity().x, 10, 1e-3);
 }
 
@@ -73,7 +73,7 @@ TEST_F(Physics2DBodyTest, MassAndCentreSurviveTypeAndColliderChanges) {
     auto* rb = go->GetComponent<Rigidbody2D>();
     rb->set_mass(5);
     rb->set_centerOfMass({30, 0});
-    Steps(1);
+    Frames(1);
     rb->set_bodyType(RigidbodyType2D::Dynamic);
     EXPECT_FLOAT_EQ(rb->mass(), 5);
     EXPECT_NEAR(rb->centerOfMass().x, 30, 1e-3);
@@ -85,7 +85,7 @@ TEST_F(Physics2DBodyTest, MassAndCentreSurviveTypeAndColliderChanges) {
     extra->set_offset({-200, 0});
     rb->set_bodyType(RigidbodyType2D::Static);
     rb->set_bodyType(RigidbodyType2D::Dynamic);
-    Steps(1);
+    Frames(1);
     EXPECT_NEAR(rb->centerOfMass().x, 30, 1e-3);
     rb->AddForce({500, 0}, ForceMode2D::Impulse);
     EXPECT_NEAR(rb->velocity().x, 100, 1e-2);  // mass 5, not the shapes' area
@@ -114,7 +114,7 @@ TEST_F(Physics2DBodyTest, WriteBackMovesXYAndTurnOnly) {
     rb->set_angularDrag(0);
     rb->set_angularVelocity(90);
     rb->set_velocity({60, 0});
-    Steps(60);
+    Frames(60);
     Vector3 p = go->transform()->position();
     EXPECT_NEAR(p.x, 160, 0.1);
     EXPECT_NEAR(p.y, 50, 0.1);
@@ -125,10 +125,10 @@ TEST_F(Physics2DBodyTest, WriteBackMovesXYAndTurnOnly) {
 
 TEST_F(Physics2DBodyTest, TransformWrittenByTheGameTeleportsTheBody) {
     GameObject* go = Ball("Ball", {0, 500}, 10);
-    Steps(10);
+    Frames(10);
     go->transform()->set_position({300, 500});
     EXPECT_NEAR(go->GetComponent<Rigidbody2D>()->position().x, 0, 1e-3);  // not synced before a query or step
-    Steps(1);
+    Frames(1);
     EXPECT_NEAR(go->transform()->position().x, 300, 1e-2);
     EXPECT_NEAR(go->GetComponent<Rigidbody2D>()->position().x, 300, 1e-2);
 }
@@ -149,25 +149,25 @@ TEST_F(Physics2DBodyTest, Constraints) {
         rb->set_constraints(c.constraints);
         rb->set_velocity({120, 0});
         rb->set_angularVelocity(200);
-        Steps(20);
+        Frames(20);
         Vector3 p = go->transform()->position();
         EXPECT_EQ(std::fabs(p.x) > 1, c.xMoves);
         EXPECT_EQ(std::fabs(p.y - 300) > 1, c.yMoves);
         EXPECT_EQ(std::fabs(rb->rotation()) > 1, c.turns);
         Destroy(go);
-        Steps(1);
+        Frames(1);
     }
 }
 
 TEST_F(Physics2DBodyTest, KinematicMovePositionSweepsAndStops) {
     Floor();
     GameObject* crate = Box("Crate", {100, 30}, {40, 40}, RigidbodyType2D::Dynamic);
-    Steps(30);
+    Frames(30);
     GameObject* pusher = Box("Pusher", {0, 40}, {40, 60}, RigidbodyType2D::Kinematic);
     auto* rb = pusher->GetComponent<Rigidbody2D>();
     for (int i = 1; i <= 30; ++i) {
         rb->MovePosition({4.0f * i, 40});
-        Steps(1);
+        Frames(1);
     }
     EXPECT_NEAR(pusher->transform()->position().x, 120, 0.1);
     EXPECT_NEAR(rb->velocity().x, 0, 1e-3);  // the move does not leave a velocity behind
@@ -183,7 +183,7 @@ TEST_F(Physics2DBodyTest, ChildCollidersBelongToTheNearestBodyAbove) {
     auto* c = hand->AddComponent<BoxCollider2D>();
     c->set_size({20, 20});
     EXPECT_EQ(c->attachedRigidbody(), rb);
-    Steps(30);
+    Frames(30);
     EXPECT_LT(hand->transform()->position().y, -100);  // falls with the fighter
     EXPECT_NEAR(hand->transform()->localPosition().x, 50, 1e-3);
     // Moved against its body (an animated hand), the collider is rebuilt where it now is.
@@ -195,10 +195,10 @@ TEST_F(Physics2DBodyTest, ChildCollidersBelongToTheNearestBodyAbove) {
     // Without the body the collider stays where it is, as a static collider of its own.
     Destroy(rb);
     EXPECT_EQ(c->attachedRigidbody(), nullptr);
-    Steps(1);
+    Frames(1);
     float y = hand->transform()->position().y;
     Vector2 at = hand->transform()->position();
-    Steps(10);
+    Frames(10);
     EXPECT_NEAR(hand->transform()->position().y, y, 1e-3);
     EXPECT_EQ(Physics2D::OverlapPoint(at), c);
 }
@@ -207,21 +207,21 @@ TEST_F(Physics2DBodyTest, NotSimulatedBodyLeavesTheWorldAndKeepsItsState) {
     Floor();
     GameObject* ball = Ball("Ball", {0, 200}, 10);
     auto* rb = ball->GetComponent<Rigidbody2D>();
-    Steps(5);
+    Frames(5);
     rb->set_simulated(false);
     float y = ball->transform()->position().y;
-    Steps(30);
+    Frames(30);
     EXPECT_EQ(ball->transform()->position().y, y);
     EXPECT_EQ(Physics2D::OverlapPoint(ball->transform()->position()), nullptr);
     rb->set_simulated(true);
-    Steps(120);
+    Frames(120);
     EXPECT_NEAR(ball->transform()->position().y, 20.5, 1);
 }
 
 TEST_F(Physics2DBodyTest, SleepingAndWakeUp) {
     Floor();
     auto* rb = Box("Crate", {0, 30}, {40, 40}, RigidbodyType2D::Dynamic)->GetComponent<Rigidbody2D>();
-    Steps(120);
+    Frames(120);
     EXPECT_TRUE(rb->IsSleeping());
     rb->WakeUp();
     EXPECT_FALSE(rb->IsSleeping());
@@ -252,7 +252,7 @@ TEST_F(Physics2DBodyTest, SharedMaterialSetsBounceAndFriction) {
     ball->GetComponent<Collider2D>()->set_sharedMaterial(bouncy);  // the larger bounce wins
     float highest = 0;
     for (int i = 0; i < 90; ++i) {
-        Steps(1);
+        Frames(1);
         if (i > 40) highest = std::max(highest, ball->transform()->position().y);
     }
     EXPECT_GT(highest, 150);  // back up most of the way
@@ -267,12 +267,12 @@ TEST_F(Physics2DBodyTest, SharedMaterialSetsBounceAndFriction) {
         floor->GetComponent<Collider2D>()->set_sharedMaterial(c.material);
         GameObject* crate = Box("Crate", {0, 32}, {40, 40}, RigidbodyType2D::Dynamic);
         crate->GetComponent<Collider2D>()->set_sharedMaterial(c.material);
-        Steps(10);
+        Frames(10);
         crate->GetComponent<Rigidbody2D>()->set_velocity({300, 0});
-        Steps(60);
+        Frames(60);
         EXPECT_EQ(crate->transform()->position().x > 250, c.slides);
         Destroy(crate);
-        Steps(1);
+        Frames(1);
     }
 }
 
@@ -289,33 +289,33 @@ TEST_F(Physics2DBodyTest, TargetJointFollowsTheTargetSetEachStep) {
     joint->set_maxForce(1e6f);
     auto* puller = pointer->AddComponent<Puller>();
     puller->goal = {200, 100};
-    Steps(60);
+    Frames(60);
     Vector2 p = pointer->transform()->position();
     EXPECT_NEAR(p.x, 200, 3);
     EXPECT_NEAR(p.y, 100, 3);  // held against gravity
     puller->goal = {-150, 0};
-    Steps(60);
+    Frames(60);
     EXPECT_NEAR(pointer->transform()->position().x, -150, 3);
 
     // A weak joint cannot hold the body up.
     joint->set_maxForce(1);
-    Steps(60);
+    Frames(60);
     EXPECT_LT(pointer->transform()->position().y, -200);
 }
 
 TEST_F(Physics2DBodyTest, CopiesGetBodiesOfTheirOwn) {
     GameObject* original = Ball("Ball", {0, 0}, 10);
-    Steps(5);
+    Frames(5);
     GameObject* copy = Instantiate(original);
     copy->transform()->set_position({500, 0});
     auto* rbCopy = copy->GetComponent<Rigidbody2D>();
     EXPECT_NE(rbCopy, original->GetComponent<Rigidbody2D>());
-    Steps(5);
+    Frames(5);
     EXPECT_NEAR(copy->transform()->position().x, 500, 1e-2);
     EXPECT_NEAR(original->transform()->position().x, 0, 1e-2);
     EXPECT_EQ(Physics2D::OverlapPoint(copy->transform()->position()), copy->GetComponent<Collider2D>());
     Destroy(original);
-    Steps(5);
+    Frames(5);
     EXPECT_LT(copy->transform()->position().y, -10);
 }
 

@@ -20,24 +20,24 @@ TEST_F(Physics2DContactTest, TriggerBetweenKinematicAndStaticEntersStaysAndExits
     GameObject* blade = Box("Blade", {-200, 0}, {20, 20}, RigidbodyType2D::Kinematic, true);
     auto* wallLog = wall->AddComponent<ContactLog>();
     auto* bladeLog = blade->AddComponent<ContactLog>();
-    Steps(2);
+    Frames(2);
     EXPECT_TRUE(bladeLog->events.empty());
 
     blade->transform()->set_position({10, 0});  // moved by the hand
-    Steps(1);
+    Frames(1);
     EXPECT_EQ(bladeLog->events, std::vector<std::string>{"TriggerEnter:Wall"});
     EXPECT_EQ(wallLog->events, std::vector<std::string>{"TriggerEnter:Blade"});
-    Steps(3);
+    Frames(3);
     EXPECT_EQ(bladeLog->Count("TriggerStay:Wall"), 3);
     EXPECT_EQ(wallLog->Count("TriggerStay:Blade"), 3);
     EXPECT_EQ(bladeLog->Count("CollisionEnter:Wall"), 0);
 
     blade->transform()->set_position({200, 0});
-    Steps(1);
+    Frames(1);
     EXPECT_EQ(bladeLog->events.back(), "TriggerExit:Wall");
     EXPECT_EQ(wallLog->events.back(), "TriggerExit:Blade");
     bladeLog->Clear();
-    Steps(2);
+    Frames(2);
     EXPECT_TRUE(bladeLog->events.empty());
 }
 
@@ -45,7 +45,7 @@ TEST_F(Physics2DContactTest, StaticTriggerMeetsAColliderWithoutBody) {
     GameObject* zone = Box("Zone", {0, 0}, {100, 100}, std::nullopt, true);
     auto* log = zone->AddComponent<ContactLog>();
     Box("Prop", {30, 0}, {10, 10});
-    Steps(1);
+    Frames(1);
     EXPECT_EQ(log->Count("TriggerEnter:Prop"), 1);
 }
 
@@ -55,28 +55,28 @@ TEST_F(Physics2DContactTest, EnablingOverAnOverlapEntersAndLeavingExits) {
     GameObject* blade = Box("Blade", {0, 0}, {20, 20}, std::nullopt, true);
     auto* collider = blade->GetComponent<Collider2D>();
     collider->set_enabled(false);
-    Steps(2);
+    Frames(2);
     EXPECT_TRUE(targetLog->events.empty());
 
     collider->set_enabled(true);  // switched on over the target
-    Steps(1);
+    Frames(1);
     EXPECT_EQ(targetLog->events, std::vector<std::string>{"TriggerEnter:Blade"});
 
     // Leaving sends the exit at once, to the side still there.
     collider->set_enabled(false);
     EXPECT_EQ(targetLog->events.back(), "TriggerExit:Blade");
     collider->set_enabled(true);
-    Steps(1);
+    Frames(1);
     EXPECT_EQ(targetLog->events.back(), "TriggerEnter:Blade");
     blade->SetActive(false);
     EXPECT_EQ(targetLog->events.back(), "TriggerExit:Blade");
     blade->SetActive(true);
-    Steps(1);
+    Frames(1);
     targetLog->Clear();
     Destroy(blade);
-    Steps(1);  // gone from the overlaps at once; the exit comes before it is freed
+    Frames(1);  // gone from the overlaps at once; the exit comes before it is freed
     EXPECT_EQ(targetLog->events, std::vector<std::string>{"TriggerExit:Blade"});
-    Steps(2);
+    Frames(2);
     EXPECT_EQ(targetLog->Count("TriggerExit:Blade"), 1);
 }
 
@@ -94,7 +94,7 @@ TEST_F(Physics2DContactTest, OneCallPerColliderPairAlsoToTheBodysObject) {
     }
     GameObject* blade = Box("Blade", {0, 0}, {10, 10}, RigidbodyType2D::Kinematic);
     auto* bladeLog = blade->AddComponent<ContactLog>();
-    Steps(1);
+    Frames(1);
     EXPECT_EQ(bladeLog->Count("TriggerEnter:Head"), 1);
     EXPECT_EQ(bladeLog->Count("TriggerEnter:Chest"), 1);
     EXPECT_EQ(fighter->transform()->Find("Head")->gameObject()->GetComponent<ContactLog>()->Count("TriggerEnter:Blade"), 1);
@@ -112,17 +112,17 @@ TEST_F(Physics2DContactTest, HandMovedCollidersPushAndReportDynamicBodies) {
         GameObject* sword = kinematic ? Box("Sword", {0, 60}, {20, 80}, RigidbodyType2D::Kinematic)
                                       : Box("Sword", {0, 60}, {20, 80});
         auto* swordLog = sword->AddComponent<ContactLog>();
-        Steps(20);
+        Frames(20);
         for (int i = 0; i < 20; ++i) {
             sword->transform()->set_position({5.0f * i, 60});
-            Steps(1);
+            Frames(1);
         }
         EXPECT_EQ(crateLog->Count("CollisionEnter:Sword"), 1);
         EXPECT_EQ(swordLog->Count("CollisionEnter:Crate"), 1);
         EXPECT_GT(crate->transform()->position().x, 110);
         Destroy(crate);
         Destroy(sword);
-        Steps(1);
+        Frames(1);
     }
 }
 
@@ -132,7 +132,7 @@ TEST_F(Physics2DContactTest, EdgeStrokeCatchesABall) {
     edge->set_points({{-100, 0}, {0, -20}, {100, 0}});
     GameObject* ball = Ball("Ball", {0, 100}, 10);
     auto* log = ball->AddComponent<ContactLog>();
-    Steps(120);
+    Frames(120);
     EXPECT_NEAR(ball->transform()->position().y, -10, 2);
     EXPECT_EQ(log->Count("CollisionEnter:Drawing0"), 1);
 }
@@ -163,24 +163,24 @@ TEST_F(Physics2DLayerTest, MatrixBlocksAndAllowsAsSetAtRunTime) {
 
     Physics2D::IgnoreLayerCollision(onDraw, drawing);
     EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(drawing, onDraw));  // both ways
-    Steps(28);
+    Frames(28);
     EXPECT_LT(crate->transform()->position().y, 0);  // fell through the floor
     EXPECT_EQ(log->Count("CollisionEnter:Floor"), 0);
 
     // Allowed again while the two overlap: they meet at the next step.
     Physics2D::IgnoreLayerCollision(onDraw, drawing, false);
-    Steps(1);
+    Frames(1);
     EXPECT_EQ(log->Count("CollisionEnter:Floor"), 1);
 
     // Moving an object to another layer counts at once too.
     Physics2D::IgnoreLayerCollision(drawing, drawing);
     GameObject* ghost = Box("Ghost", {300, 100}, {40, 40}, RigidbodyType2D::Dynamic);
     ghost->set_layer(onDraw);
-    Steps(60);
+    Frames(60);
     EXPECT_NEAR(ghost->transform()->position().y, 31.5, 1);
     ghost->set_layer(drawing);
     floor->set_layer(drawing);
-    Steps(30);
+    Frames(30);
     EXPECT_LT(ghost->transform()->position().y, 0);  // its layer ignores itself now
 }
 
@@ -192,10 +192,10 @@ TEST_F(Physics2DLayerTest, MatrixAppliesToTriggers) {
     b->set_layer(onDraw);
     auto* log = a->AddComponent<ContactLog>();
     Physics2D::IgnoreLayerCollision(onDraw, onDraw);
-    Steps(2);
+    Frames(2);
     EXPECT_TRUE(log->events.empty());
     Physics2D::IgnoreLayerCollision(onDraw, onDraw, false);
-    Steps(1);
+    Frames(1);
     EXPECT_EQ(log->Count("TriggerEnter:B"), 1);
 }
 
@@ -234,13 +234,13 @@ TEST_F(Physics2DContactTest, ContactsOfOneStepAllArriveWhenACallbackSwitchesACol
     }
     GameObject* blade = Box("Blade", {300, 0}, {10, 10}, RigidbodyType2D::Kinematic);
     receiver->blade_ = blade->GetComponent<Collider2D>();
-    Steps(1);
+    Frames(1);
     blade->transform()->set_position({0, 0});  // swings into head and chest at once
-    Steps(1);
+    Frames(1);
     // Both parts were touched in that step: both calls come, then both exits.
     EXPECT_EQ(receiver->events, (std::vector<std::string>{"TriggerEnter:Blade", "TriggerEnter:Blade", "TriggerExit:Blade",
                                                            "TriggerExit:Blade"}));
-    Steps(2);
+    Frames(2);
     EXPECT_EQ(receiver->events.size(), 4u);
 }
 

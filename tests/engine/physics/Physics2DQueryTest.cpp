@@ -21,7 +21,7 @@ namespace {
 class Physics2DQueryTest : public physics_test::PhysicsTest {};
 
 TEST_F(Physics2DQueryTest, PointQuerySeesThisFramesChangesAtOnce) {
-    Steps(1);
+    Frames(1);
     GameObject* a = Box("A", {0, 0}, {20, 20});
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), a->GetComponent<Collider2D>());  // made this frame
     a->transform()->set_position({100, 0});
@@ -39,7 +39,7 @@ TEST_F(Physics2DQueryTest, PointQuerySeesThisFramesChangesAtOnce) {
     b->GetComponent<Collider2D>()->set_enabled(true);
     Destroy(b->GetComponent<Collider2D>());
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
-    Steps(1);
+    Frames(1);
 }
 
 TEST_F(Physics2DQueryTest, SeveralAnswersComeNearestTheCameraFirst) {
@@ -108,7 +108,7 @@ TEST_F(Physics2DQueryTest, HitRecordsReadNullOnceTheColliderIsFreed) {
     RaycastHit2D kept = Physics2D::Raycast({0, 0}, {});
     ASSERT_TRUE(kept);
     Destroy(a);
-    Steps(1);
+    Frames(1);
     EXPECT_FALSE(kept);
     EXPECT_EQ(kept.gameObject(), nullptr);
 }
@@ -165,7 +165,7 @@ TEST_F(Physics2DQueryTest, ConcaveOutlineCollidesWhereItShould) {
 
     // A ball dropped into the cup comes to rest on its inner bottom, below the arms' tops.
     GameObject* ball = Ball("Ball", {0, 300}, 15);
-    Steps(150);
+    Frames(150);
     EXPECT_NEAR(ball->transform()->position().y, 35.5, 1);  // with the polygon's skin
     EXPECT_NEAR(ball->transform()->position().x, 0, 1);
 
@@ -176,7 +176,7 @@ TEST_F(Physics2DQueryTest, ConcaveOutlineCollidesWhereItShould) {
     Floor();
     ball->transform()->set_position({0, 300});  // inside the arch's hollow (y 250..380)
     ball->GetComponent<Rigidbody2D>()->set_velocity({});
-    Steps(150);
+    Frames(150);
     EXPECT_NEAR(ball->transform()->position().y, 25.5, 1);
     EXPECT_NEAR(ball->transform()->position().x, 0, 1);
 }
@@ -207,17 +207,17 @@ TEST_F(Physics2DQueryTest, OutlinesBox2DCannotTakeAreSkippedAndLoggedOnce) {
         polygon->set_points(c.points);
         EXPECT_EQ(Physics2D::OverlapPoint({0.05f, 0.0001f}), nullptr);
         polygon->set_offset({1, 1});  // rebuilt: still skipped, not logged again
-        Steps(1);
+        Frames(1);
         EXPECT_EQ(capture.Count(std::string("on '") + c.name + "'"), 1u);
         Destroy(go);
-        Steps(1);
+        Frames(1);
     }
     // Edges: a single point is no line, a point that is not a number spoils the line.
     auto* edge = GameObject::Create("Edge")->AddComponent<EdgeCollider2D>();
     edge->set_points({{0, 0}});
-    Steps(1);
+    Frames(1);
     edge->set_points({{0, 0}, {nan, 0}});
-    Steps(1);
+    Frames(1);
     // Tiny pieces of an otherwise good outline are dropped, the rest stays.
     auto* mixed = GameObject::Create("Mixed")->AddComponent<PolygonCollider2D>();
     mixed->set_pathCount(2);

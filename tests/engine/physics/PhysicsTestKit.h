@@ -12,6 +12,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "tests/WorldTest.h"
 
 namespace physics_test {
 
@@ -49,14 +50,8 @@ private:
     void Add(const char* what, GameObject* other) { events.push_back(std::string(what) + ":" + (other ? other->name() : "?")); }
 };
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public WorldTest {
 protected:
-    void SetUp() override { Engine::Reset(); }
-    void TearDown() override { Engine::Reset(); }
-
-    static void Steps(int frames) {
-        for (int i = 0; i < frames; ++i) Engine::Get().Step();
-    }
     // A box collider at `position`, with a body of the given type or none.
     static GameObject* Box(const std::string& name, Vector2 position, Vector2 size,
                            std::optional<RigidbodyType2D> body = std::nullopt, bool trigger = false) {
