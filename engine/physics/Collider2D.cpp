@@ -175,8 +175,9 @@ void Collider2D::SyncToWorld(PhysicsWorld& world, bool structural) {
             const b2Body* b = rb->rt_.body;
             Affine2 frame = WorldAffine().InFrame(U::FromB2(b->GetPosition()), b->GetAngle());
             rebuild = !frame.NearlyEquals(rt_.built, kLinearTolerance, kTranslationTolerance);
-            // A trigger that keeps moving against its body is being posed: it goes onto its own.
-            if (rebuild && isTrigger_ && ++rt_.relativeMoves >= 2) rt_.autoHeld = true;
+            // A trigger that moves against its body is being posed: it goes onto its own (it
+            // weighs nothing and pushes nothing, so nothing else changes).
+            if (rebuild && isTrigger_) rt_.autoHeld = true;
         }
     }
     if (rebuild)

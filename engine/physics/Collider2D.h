@@ -10,8 +10,8 @@
 // that is moved to its pose each step: it still belongs to its Rigidbody2D (callbacks, queries,
 // no contacts with that body's other colliders), pushes what it meets without being pushed and
 // adds nothing to its body's mass; its fixtures are rebuilt only when its outline or scale
-// changes. Triggers become held by themselves once they have moved against their body twice;
-// a solid collider only when asked (set_held), since it stops carrying its body.
+// changes. A trigger becomes held by itself the first time it moves against its body; a solid
+// collider only when asked (set_held), since it stops carrying its body.
 #include <memory>
 #include <vector>
 
@@ -80,7 +80,6 @@ private:
         b2Body* body = nullptr;         // where the fixtures are
         b2Body* attachedBody = nullptr; // the attached Rigidbody2D's body at the last build
         bool autoHeld = false;          // a trigger seen moving against its body
-        uint32_t relativeMoves = 0;
         uint32_t builds = 0;
         std::vector<b2Fixture*> fixtures;
         Affine2 built;                  // local -> body frame used for the fixtures

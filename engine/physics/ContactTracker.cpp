@@ -3,6 +3,8 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <functional>
 
 #include "engine/GameObject.h"
@@ -65,26 +67,173 @@ struct OverlapQuery : b2QueryCallback {
 };
 }  // namespace
 
+namespace {
+constexpr float kMaxSweepTranslation = 2.0f;       // metres a step: farther is a jump, not a swing
+constexpr float kMaxSweepTurn = 0.5f * b2_pi;      // radians a step
+constexpr int kMaxSubSteps = 32;
+
+b2Transform Lerp(const b2Transform& a, const b2Transform& b, float s) {
+    b2Transform x;
+    x.p = (1.0f - s) * a.p + s * b.p;
+    float angle = a.q.GetAngle() + s * WrapAngle(b.q.GetAngle() - a.q.GetAngle());
+    x.q.Set(angle);
+    return x;
+}
+
+bool SamePose(const b2Transform& a, const b2Transform& b) {
+    return a.p.x == b.p.x && a.p.y == b.p.y && std::fabs(WrapAngle(a.q.GetAngle() - b.q.GetAngle())) < 1e-7f;
+}
+
+// The width of a shape at its thinnest (metres), to size the sub-steps by.
+float Thickness(const b2Shape* shape) {
+    switch (shape->GetType()) {
+        case b2Shape::e_circle: return 2.0f * shape->m_radius;
+        case b2Shape::e_polygon: {
+            const auto* p = static_cast<const b2PolygonShape*>(shape);
+            float inner = FLT_MAX;
+            for (int i = 0; i < p->m_count; ++i) inner = std::min(inner, b2Dot(p->m_normals[i], p->m_vertices[i] - p->m_centroid));
+            return 2.0f * inner + 2.0f * p->m_radius;
+        }
+        default: return 2.0f * shape->m_radius;
+    }
+}
+
+// How far the shape's farthest point travels between the two poses, at most (metres).
+float Travel(const b2Fixture* f, const b2Transform& from, const b2Transform& to) {
+    b2AABB box = f->GetAABB(0);
+    b2Vec2 c = to.p;
+    float reach = 0;
+    for (b2Vec2 corner : {box.lowerBound, box.upperBound, b2Vec2(box.lowerBound.x, box.upperBound.y),
+                          b2Vec2(box.upperBound.x, box.lowerBound.y)})
+        reach = std::max(reach, b2Distance(corner, c));
+    return b2Distance(from.p, to.p) + std::fabs(WrapAngle(to.q.GetAngle() - from.q.GetAngle())) * reach;
+}
+
+b2AABB SweptBox(const b2Fixture* f, const b2Transform* from) {
+    b2AABB box;
+    f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+    if (from) {
+        b2AABB before;
+        f->GetShape()->ComputeAABB(&before, *from, 0);
+        box.Combine(before);
+    }
+    return box;
+}
+}  // namespace
+
+// The pose to sweep from: false when the collider did not move, is new, was rebuilt or jumped.
+bool ContactTracker::PathOf(const Collider2D* c, b2Transform& from) const {
+    auto it = lastPose_.find(c->order());
+    if (it == lastPose_.end() || it->second.body != c->rt_.body || it->second.builds != c->rt_.builds) return false;
+    const b2Transform& now = c->rt_.body->GetTransform();
+    b2Transform was(b2Vec2(it->second.x, it->second.y), b2Rot(it->second.angle));
+    if (SamePose(was, now)) return false;
+    if (b2Distance(was.p, now.p) > kMaxSweepTranslation || std::fabs(WrapAngle(now.q.GetAngle() - was.q.GetAngle())) > kMaxSweepTurn)
+        return false;
+    from = was;
+    return true;
+}
+
+// Whether two fixtures overlap now or, when `sweep`, anywhere between their poses of the last
+// pass (`tFrom`, `cFrom`; null for one that stood still) and now.
+bool ContactTracker::Meets(b2Fixture* f, const b2Transform* tFrom, b2Fixture* g, const b2Transform* cFrom, bool sweep) const {
+    const b2Transform& tNow = f->GetBody()->GetTransform();
+    const b2Transform& cNow = g->GetBody()->GetTransform();
+    if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, tNow, cNow)) return true;
+    if (!sweep || (!tFrom && !cFrom)) return false;
+    if (!b2TestOverlap(SweptBox(f, tFrom), SweptBox(g, cFrom))) return false;
+    float travel = (tFrom ? Travel(f, *tFrom, tNow) : 0.0f) + (cFrom ? Travel(g, *cFrom, cNow) : 0.0f);
+    // Neither passes the other unseen while a sub-step moves them less than their widths together.
+    float width = std::max(Thickness(f->GetShape()) + Thickness(g->GetShape()), b2_linearSlop);
+    int steps = std::clamp(static_cast<int>(std::ceil(travel / (0.75f * width))), 1, kMaxSubSteps);
+    b2Transform tx = tNow, cx = cNow;
+    for (int i = 1; i < steps; ++i) {
+        float s = static_cast<float>(i) / static_cast<float>(steps);
+        if (tFrom) tx = Lerp(*tFrom, tNow, s);
+        if (cFrom) cx = Lerp(*cFrom, cNow, s);
+        if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, tx, cx)) return true;
+    }
+    return false;
+}
+
 void ContactTracker::TriggerPass(std::map<Key, Pair>& out) {
     b2World& w = world_.box2d();
-    OverlapQuery query;
-    for (Collider2D* t : world_.colliders()) {
-        if (!t->isTrigger_ || !t->Live()) continue;
-        for (b2Fixture* f : t->rt_.fixtures) {
-            query.report = [&](b2Fixture* g) {
-                Collider2D* c = PhysicsWorld::ColliderOf(g);
-                if (!c || c == t || !c->Live()) return true;
-                Key key = KeyOf(t, c);
-                if (out.count(key)) return true;
-                if (!world_.LayersCollide(t->rt_.layer, c->rt_.layer)) return true;
-                if (SameOwner(t, c, t->rt_.attachedRaw, c->rt_.attachedRaw)) return true;
-                if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(), g->GetBody()->GetTransform()))
-                    out.emplace(key, MakePair(t, c));
-                return true;
-            };
-            w.QueryAABB(&query, f->GetAABB(0));
-        }
+    std::unordered_map<const Collider2D*, b2Transform> from;
+    bool anyTrigger = false;
+    for (Collider2D* c : world_.colliders()) {
+        if (!c->Live()) continue;
+        anyTrigger = anyTrigger || c->isTrigger_;
+        b2Transform x;
+        if (PathOf(c, x)) from.emplace(c, x);
     }
+    auto fromOf = [&](const Collider2D* c) -> const b2Transform* {
+        auto it = from.find(c);
+        return it == from.end() ? nullptr : &it->second;
+    };
+    // Candidates: every trigger against what lies along its path, then every other moving
+    // collider against the triggers along its own path (which a trigger's search cannot see).
+    struct Candidate {
+        b2Fixture* f;  // the trigger's
+        b2Fixture* g;
+        bool operator<(const Candidate& o) const { return f != o.f ? f < o.f : g < o.g; }
+        bool operator==(const Candidate& o) const { return f == o.f && g == o.g; }
+    };
+    std::vector<Candidate> candidates;
+    std::vector<b2AABB> boxes;
+    OverlapQuery query;
+    // One broad-phase query per collider, with the box around all its fixtures' paths; what it
+    // finds is then matched against each fixture's own box.
+    auto search = [&](Collider2D* self) {
+        const b2Transform* path = fromOf(self);
+        boxes.clear();
+        b2AABB all;
+        for (b2Fixture* f : self->rt_.fixtures) {
+            boxes.push_back(path ? SweptBox(f, path) : f->GetAABB(0));
+            if (boxes.size() == 1)
+                all = boxes.back();
+            else
+                all.Combine(boxes.back());
+        }
+        if (boxes.empty()) return;
+        query.report = [&](b2Fixture* g) {
+            Collider2D* c = PhysicsWorld::ColliderOf(g);
+            if (!c || c == self || (!self->isTrigger_ && !c->isTrigger_) || !c->Live()) return true;
+            const b2AABB& gb = g->GetAABB(0);
+            for (size_t i = 0; i < boxes.size(); ++i) {
+                if (!b2TestOverlap(boxes[i], gb)) continue;
+                b2Fixture* f = self->rt_.fixtures[i];
+                candidates.push_back(self->isTrigger_ ? Candidate{f, g} : Candidate{g, f});
+            }
+            return true;
+        };
+        w.QueryAABB(&query, all);
+    };
+    if (anyTrigger)
+        for (Collider2D* c : world_.colliders())
+            if (c->Live() && (c->isTrigger_ || fromOf(c))) search(c);
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    for (const Candidate& cand : candidates) {
+        Collider2D* t = PhysicsWorld::ColliderOf(cand.f);
+        Collider2D* c = PhysicsWorld::ColliderOf(cand.g);
+        Key key = KeyOf(t, c);
+        if (out.count(key)) continue;
+        if (!world_.LayersCollide(t->rt_.layer, c->rt_.layer)) continue;
+        if (SameOwner(t, c, t->rt_.attachedRaw, c->rt_.attachedRaw)) continue;
+        // A pair that met last step meets now only where it stands (its exit is not put off).
+        bool sweep = !triggers_.count(key);
+        if (Meets(cand.f, fromOf(t), cand.g, fromOf(c), sweep)) out.emplace(key, MakePair(t, c));
+    }
+    RememberPoses();
+}
+
+void ContactTracker::RememberPoses() {
+    lastPose_.clear();
+    for (Collider2D* c : world_.colliders())
+        if (c->Live()) {
+            const b2Transform& xf = c->rt_.body->GetTransform();
+            lastPose_[c->order()] = {c->rt_.body, c->rt_.builds, xf.p.x, xf.p.y, xf.q.GetAngle()};
+        }
 }
 
 void ContactTracker::CollisionPass(std::map<Key, Pair>& out) {

@@ -12,12 +12,19 @@
 // Each event goes to both sides: the components of the collider's object and, when different,
 // of the object of the body it belongs to (enabled components on active objects not being
 // destroyed). Everything found in a step is reported, even when an earlier callback of the batch
-// switched a collider off. A collider that is disabled or deactivated sends the exits of its
+// switched a collider off.
+//
+// Triggers are tested along the path from the last step's pose to this one, so a fast swing
+// meets a small trigger it passed through between two steps: once (an enter, then the exit at
+// the next step if it is through). The path is cut into enough sub-steps that neither side
+// moves more than half the thinner one's width in one; a jump too far for one step (a body put
+// somewhere else) is not swept. A collider that is disabled or deactivated sends the exits of its
 // pairs as it leaves (after the batch under way); a destroyed one leaves the overlaps at once
 // and its exits come at the next step or as it is freed, whichever is first. One enabled over
 // something it already overlaps gets an enter at the next step.
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <vector>
 
@@ -25,7 +32,10 @@
 #include "engine/Object.h"
 #include "engine/physics/Collision2D.h"
 
+class b2Body;
+struct b2Transform;
 class b2ContactListener;
+class b2Fixture;
 class b2World;
 
 namespace engine {
@@ -76,6 +86,15 @@ private:
     static Key KeyOf(const Collider2D* x, const Collider2D* y);
     static Pair MakePair(Collider2D* x, Collider2D* y);
     void TriggerPass(std::map<Key, Pair>& out);
+    // Where each collider's body was at the last pass, to sweep from.
+    struct LastPose {
+        const b2Body* body = nullptr;
+        uint32_t builds = 0;
+        float x = 0, y = 0, angle = 0;  // metres, radians
+    };
+    bool PathOf(const Collider2D* c, b2Transform& from) const;
+    bool Meets(b2Fixture* f, const b2Transform* tFrom, b2Fixture* g, const b2Transform* cFrom, bool sweep) const;
+    void RememberPoses();
     void CollisionPass(std::map<Key, Pair>& out);
     void Compare(std::map<Key, Pair>& old, std::map<Key, Pair>& now, Kind enter, Kind stay, Kind exit,
                  std::vector<Event>& exits, std::vector<Event>& enters, std::vector<Event>& stays);
@@ -87,6 +106,7 @@ private:
     std::unique_ptr<Listener> listener_;
     std::map<Key, Pair> triggers_, collisions_;
     std::map<Key, Vector2> beganVelocity_;  // relative velocity of contacts begun in this step
+    std::unordered_map<uint64_t, LastPose> lastPose_;  // by collider order
     std::vector<Event> queue_;
     size_t queueHead_ = 0;
     bool dispatching_ = false;

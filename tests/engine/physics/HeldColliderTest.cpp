@@ -48,7 +48,7 @@ TEST_F(HeldColliderTest, ASwingBuildsTheFixturesOnceAndLeavesTheFighterStanding)
         Build(!trigger, trigger);  // a trigger becomes held by itself
         Frames(30);
         for (int i = 0; i < 60; ++i) Swing(-60.0f + 2.0f * i);
-        EXPECT_LE(blade->fixtureBuilds(), trigger ? 3u : 1u);
+        EXPECT_LE(blade->fixtureBuilds(), trigger ? 2u : 1u);
         EXPECT_NEAR(fighter->transform()->position().y, 60, 1.5f);
         EXPECT_NEAR(fighter->transform()->position().x, 0, 0.5f);
         EXPECT_EQ(blade->attachedRigidbody(), fighter->GetComponent<Rigidbody2D>());
