@@ -1,0 +1,69 @@
+#pragma once
+// The one frame of the fight. Fighters, the stage and the camera rig are children of one world
+// object scaled by kAnchorScale, so the fight's own numbers are small "local" numbers (fighters
+// at +-0.8, the ring-out line at y -2, the camera 4 to 6 behind), while the 2D physics works in
+// world units (100 per metre, engine/physics/PhysicsUnits.h), where the lunge test (500), the
+// impulses (1,125 to 50,000) and the drawn strokes live. Every choice is here, with its reason.
+//
+//  - kAnchorScale 340: the fighters start 1.6 apart, 544 world units, just beyond the 500 at
+//    which a plain attack lunges, so the first swing from the start lunges and one lunge brings
+//    them inside it (the lunge slides about 180 units, below).
+//  - Fighter body: a capsule 1.2 x 0.5 of the fighter's own units, feet at its origin; at the
+//    fighter scale 0.4 it is 0.48 local, 163 world units tall.
+//  - kFighterMass 5: the 50,000 blow-off gives 10,000 units/s, under Box2D's ceiling of 2 m per
+//    step (200 units per 1/60 s step, 12,000 units/s), and every lighter push stays far under it.
+//  - Gravity 845 units/s^2 for the fighters: the jump's 2,625 gives 525 units/s, which rises
+//    525^2 / (2 x 845) = 163 units, the fighter's own height, and lands 1.24 s later (inside the
+//    1.5 s after which the jump returns to idle); its 1,125 sideways carries it 280 units (0.82).
+//  - Friction 0.3 both sides: a lunge of 1,500 (300 units/s) slides 300^2 / (2 x 0.3 x 845) =
+//    178 units (0.52), a 1,900 knockback 285 units (0.84): from 0.8, two clean hits push a
+//    fighter past its edge at 2.
+//  - Gravity scales in the battle are given against a unit of 9.81 units/s^2 (kGravityUnit), so
+//    a fighter's scale is 86 and a thrown sword's 200 (1,962 units/s^2: it flies flat and drops
+//    within about one platform length). The world's own gravity (981 units/s^2) stays as it is
+//    for the rest of the game; a body's gravityScale is the battle scale times 0.01.
+//  - A thrown sword weighs kThrownSwordMass 3.5 whatever its drawing, so the throw's 5,000 is
+//    1,430 units/s, not a speed that depends on how much ink the player used.
+//  - The platform is 4 wide (edges at +-2, where the fall tests put the ring-out) and 0.3 deep,
+//    its top at local y 0; Box2D's continuous collision stops a 10,000 units/s fighter on it
+//    (static floors are always swept against dynamic bodies).
+//  - The battle camera: 60 degrees of vertical view; from 6 behind, a portrait view shows about
+//    3.9 of width, the platform from edge to edge in the intro.
+#include "engine/Math.h"
+
+namespace engine {
+class GameObject;
+class Rigidbody2D;
+}  // namespace engine
+
+struct BattleFrame {
+    static constexpr float kAnchorScale = 340.0f;
+
+    static constexpr float kFighterBodyHeight = 1.2f;  // fighter units (before the fighter's scale)
+    static constexpr float kFighterBodyWidth = 0.5f;
+    static constexpr float kFighterMass = 5.0f;
+    static constexpr float kFighterFriction = 0.3f;
+
+    static constexpr float kGravityUnit = 9.81f;  // world units/s^2 per battle gravity scale
+    static constexpr float kWorldGravity = 981.0f;
+    static constexpr float kFighterGravityScale = 86.0f;
+    static constexpr float kThrownSwordGravityScale = 200.0f;
+    static constexpr float kThrownSwordMass = 3.5f;
+
+    static constexpr float kPlatformHalfWidth = 2.0f;  // local
+    static constexpr float kPlatformDepth = 0.3f;
+    static constexpr float kFloorFriction = 0.3f;
+
+    static constexpr float kCameraFieldOfView = 60.0f;
+    static constexpr float kCameraNear = 0.05f * kAnchorScale;
+    static constexpr float kCameraFar = 60.0f * kAnchorScale;
+
+    // Box2D moves a body at most 2 m per step.
+    static constexpr float kMaxWorldSpeed = 200.0f * 60.0f;
+
+    // The body's gravityScale for a battle gravity scale.
+    static constexpr float BodyGravityScale(float battleScale) { return battleScale * kGravityUnit / kWorldGravity; }
+
+    // Gives a fighter object its body: the rigid body (rotation frozen) and the capsule "MyCollider".
+    static engine::Rigidbody2D* AddFighterBody(engine::GameObject* fighter);
+};
