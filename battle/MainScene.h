@@ -1,34 +1,141 @@
 #pragma once
-// The battle screen. For now the least that a fight needs to begin: its root, the boss flag, and
-// on Show the player's sword built from the hub's drawing, holding the chosen weapon beside it.
+// The battle scene controller: builds one fight at a time on Show (stage, gimmicks, the player's
+// fighter holding the drawn sword, the enemies, the camera's intro), starts it 3.5 s later (5.5 s
+// on the first long platform) with the banner and the level's action buttons, drives the camera
+// every frame, turns the action buttons into the player's actions, and ends the fight when a
+// side has fallen past the ring-out line. Fighters, the stage and the camera rig live under one
+// world frame (battle/scene/BattleFrame.h); their positions here are local to it.
+#include <string>
+#include <vector>
+
+#include "battle/fighter/CharacterScript.h"
+#include "battle/scene/BattleCamera.h"
+#include "battle/scene/StageData.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "framework/SingletonCustom.h"
 
+namespace engine {
+class Camera;
+class Sprite;
+class TextMesh;
+class Transform;
+}  // namespace engine
+class CharacterScript;
 class DrawingManager;
+class StageData;
 class SwordScript;
-class WeaponScript;
 
 class MainScene : public SingletonCustom<MainScene> {
     ENGINE_COMPONENT(MainScene)
 public:
     static constexpr const char* SWORD_NAME = "Sword";
+    static constexpr float RESULT_DELAY = 3.0f;
+    static constexpr float RING_OUT_Y = -2.0f;
+    enum class RVBonusType : int { NONE = 0, NEW_WEAPONS = 1, BONUS_WEAPON = 2 };
+    struct ActionBtnSet {
+        std::vector<engine::Ref<engine::GameObject>> btnSet;
+    };
 
+    // Set in the scene.
     engine::Ref<engine::GameObject> rootObj;
-    bool IsBossStage = false;  // the coming fight is a boss fight; set by the hub's stage choice
-    // Scene settings: where the player's sword and weapon are held, and the stroke engine.
-    engine::Ref<engine::Transform> swordAnchor;
-    engine::Ref<engine::Transform> weaponAnchor;
     engine::Ref<DrawingManager> drawingManager;
+    engine::Ref<engine::Transform> charaCreateAnchor;
+    engine::Ref<engine::Camera> camera;
+    engine::Ref<engine::Sprite> fightSprite;
+    engine::Ref<engine::TextMesh> levelText;
+    engine::Ref<engine::TextMesh> enemyNameText;
+    engine::Ref<engine::Sprite> nationalFlagSprite;
+    engine::Ref<engine::Transform> stageAnchor;
+    engine::Ref<engine::Transform> drawAnchor;
+    engine::Ref<engine::Sprite> inkColorButtonPenSprite;
+    std::vector<engine::Ref<engine::GameObject>> startHideObj;
+    engine::Ref<engine::GameObject> moveGuideFingerObj;
+    std::vector<ActionBtnSet> actionBtnSet;
+    int actionBtnSetTypeNo = 1;
+    int actionBtnSetNo = 0;
+    engine::Ref<engine::GameObject> guardButton;
+    engine::Ref<engine::GameObject> specialAttackButton;
+    std::vector<engine::Ref<engine::GameObject>> hideRecordObj;
+    engine::Ref<engine::TextMesh> trackingMyNameText;
+    engine::Ref<engine::TextMesh> trackingEnemyNameText;
+    engine::Ref<engine::Sprite> trackingNationalFlagSprite;
+    engine::Ref<engine::TextMesh> resultText;
+    engine::Ref<engine::Sprite> backdropSprite;  // the stage's scenery under the chosen sky
+    std::vector<std::vector<std::string>> backdropNames;  // per backdrop set, per sky  // the fight's end until the result screen exists
+    // Templates: the fighter, an enemy's sword, and the stages (normal, long, bonus).
+    engine::Ref<engine::GameObject> fighterTemplate;
+    engine::Ref<engine::GameObject> enemySwordTemplate;
 
-    // The player's sword and weapon of the fight being shown.
-    engine::Ref<SwordScript> playerSword;
-    engine::Ref<WeaponScript> playerWeapon;
+    // Run-time state.
+    engine::Ref<CharacterScript> myChara;
+    std::vector<engine::Ref<CharacterScript>> enemyCharas;
+    int EnemyNum = 0;
+    engine::Ref<engine::Transform> rootCamera;
+    engine::Ref<StageData> stageObj;
+    bool isFullViewCamera = true;
+    int areaNum = 1;
+    bool isWin = true;
+    bool isClear = false;
+    int AreaNo = 0;
+    bool IsLastArea = true;
+    bool IsBossStage = false;  // the coming fight is a boss fight; set by the hub's stage choice
+    bool IsMoveTouch = false;
+    bool IsBonusRoulette = false;
+    bool IsFirstLognPlatform = false;
+    bool IsLognPlatform = false;
+    float debugAttackWaitTime = 0;
+    int strongEnemyAreaNo = 0;
+    RVBonusType rvBonusState = RVBonusType::NONE;
+    bool isFirstPersonCamera = false;
+    std::vector<engine::Ref<engine::GameObject>> gimmickObjList;
+    bool isShowInkColorPalette = false;
+    // Times of the current fight, from Show.
+    float showTime = 0;
 
-    void Awake() override { Hide(); }
+    void Awake() override;
+    void Update() override;
     void Show();
     void Hide();
+    void CreateGimmick();
+    void CreateEnemy(float _moveFullViewTime, bool _isFirstArea);
+    CharacterScript* GetMyChara() const { return myChara.get(); }
+    StageData* GetStage() const { return stageObj.get(); }
+    bool IsDeadAllEnemy() const;
+    int GetSurvivingEnemyNum() const;
+    CharacterScript* GetEnemyCharaNearestMe() const;
+    static SwordScript* InstantiateEnemySword();
+
+    // Camera.
+    void StartCamera(float _moveFullViewTime);
+    void MoveCamera(bool _instantly);
+    BattleCamera::Scene CameraScene() const;
+
+    // Controls and banners.
+    void StartFight();
+    void SetActiveButton(bool _value);
+    void ShowTrackingName(bool _value);
+    void ShowHpBar(bool) {}
+    engine::GameObject* NowActionBtnSet() const;
+    void ClickAttackButton();
+    void ClickJumpAttackButton();
+    void ClickSpinAttackButton();
+    void ClickSpecialAttackButton();
+    void ClickJumpButton();
+    void ClickGuardButton();
+    void ClickThrowButton();
+    void ClickDeleteButton();
+    void ClickDebugButton();
+    void InitDraw();
 
 private:
-    void BuildPlayerSword();
+    bool InBattle() const;
+    void FightTests();
+    void EndFight(bool win);
+    void UpdateTrackingNames();
+    void DeveloperKeys();
+    CharacterScript* MakeFighter(bool player);
+    engine::Vector3 ToUiPoint(engine::Vector3 worldPoint) const;
+    BattleCamera::Pose cameraPose;
+    uint64_t fightId = 0;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/MainScene.h"
+#include "content/BattleContent.h"
 #include "content/Catalogues.h"
 #include "content/SceneKit.h"
 #include "content/HubContent.h"

@@ -5,9 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/MainScene.h"
-#include "battle/scene/StageListManager.h"
-#include "content/BattlePreview.h"
 #include "content/Catalogues.h"
 #include "content/CurrentLevelMarker.h"
 #include "content/DrawingContent.h"
@@ -334,17 +331,6 @@ void BuildDeveloperButtons(DrawScene* hub, Transform* root) {
     }
 }
 
-// ---------------------------------------------------------------- battle stand-in parts
-
-void BuildStages(StageListManager* stages) {
-    for (int i = 0; i < HubArt::kStageCount; ++i) {
-        const std::string name = std::string("Stage_") + HubArt::StageTitle(i);
-        GameObject* t = Resources::Load(name);
-        if (!t) t = Resources::CreateTemplate(name);
-        stages->stageList.push_back(t);
-    }
-}
-
 }  // namespace
 
 void BuildHub(DrawScene* hub) {
@@ -385,36 +371,6 @@ void BuildHub(DrawScene* hub) {
                              "StageThumbnail", "NextStageThumbnail", "InkGaugeRoot", "Palette", "ShopButton",
                              "SwordShopButton", "DeveloperButtons"})
         if (Transform* t = root->Find(name)) hub->hideRecordObj.push_back(t->gameObject());
-}
-
-void BuildBattleScreen(MainScene* battle) {
-    GameObject* holder = battle->gameObject();
-    BuildStages(holder->AddComponent<StageListManager>());
-    GameObject* rootObj = battle->rootObj.get();
-    if (!rootObj) {
-        rootObj = Make("BattleRoot", holder->transform());
-        battle->rootObj = rootObj;
-    }
-    Transform* root = rootObj->transform();
-    auto* preview = rootObj->AddComponent<BattlePreview>();
-    preview->backdrop = AddSprite(Make("Backdrop", root, {0, 0, 5}), HubArt::Backdrops(), HubArt::BackdropName(0, 0),
-                                  kOrderBackdrop);
-    preview->backdrop->transform()->set_localScale({DrawScene::BACKDROP_BASE_SCALE, DrawScene::BACKDROP_BASE_SCALE, 1});
-    preview->levelText = AddText(Make("Level", root, {0, 470, -2}), "LEVEL 1", 72, Color::white(), 8, kOrderUi + 2);
-    AddSliced(Make("Platform", root, {0, -330, 1}), "hub_button_white", {660, 70}, 30, kOrderPaper)
-        ->set_color(Color::Hex(0x5B6478));
-
-    // The sword is the hub's drawing held up at half size; the weapon stands beside it.
-    GameObject* sword = Make("SwordAnchor", root, {-120, 0, -1});
-    sword->transform()->set_localScale({0.5f, 0.5f, 1});
-    battle->swordAnchor = sword->transform();
-    GameObject* weapon = Make("WeaponAnchor", root, {170, 0, -1});
-    const float k = kWeaponModelScale * 0.4f;
-    weapon->transform()->set_localScale({k, k, k});
-    battle->weaponAnchor = weapon->transform();
-    // The hub beside it in the same template owns the stroke engine.
-    if (Transform* screens = holder->transform()->parent())
-        if (auto* hub = screens->gameObject()->GetComponentInChildren<DrawScene>(true)) battle->drawingManager = hub->drawingManager;
 }
 
 }  // namespace content

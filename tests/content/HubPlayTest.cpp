@@ -122,12 +122,13 @@ TEST_P(HubPlayFromBalance, TheScriptedPlayDrawsUpgradesAndFightsWithTheDrawnSwor
     ASSERT_NE(battle, nullptr);
     EXPECT_TRUE(battle->rootObj->activeSelf());
     EXPECT_FALSE(hub->rootObj->activeSelf());
-    ASSERT_TRUE(battle->playerSword);
+    ASSERT_TRUE(battle->myChara);
+    ASSERT_TRUE(battle->myChara->Sword);
     int swordStrokes = 0;
-    for (engine::Transform* t : battle->playerSword->transform()->children())
+    for (engine::Transform* t : battle->myChara->Sword->transform()->children())
         if (t->gameObject()->CompareTag("Drawing")) ++swordStrokes;
     EXPECT_EQ(swordStrokes, 2);
-    EXPECT_TRUE(battle->playerWeapon);
+    EXPECT_TRUE(battle->myChara->WeaponObj);
     EXPECT_GE(GameSaveData::selectSkyNo, 0);
     EXPECT_EQ(GameSaveData::selectStageNo, 0);
 }

@@ -441,11 +441,14 @@ TEST_F(DrawSceneTest, TheBattleHoldsTheDrawnSwordAndTheChosenWeapon) {
     DrawStroke();
     Tap(hub->fightButton->gameObject());
     Frames(1);
-    ASSERT_TRUE(battle->playerSword);
-    GameObject* sword = battle->playerSword->gameObject();
+    ASSERT_TRUE(battle->myChara);
+    ASSERT_TRUE(battle->myChara->Sword);
+    GameObject* sword = battle->myChara->Sword->gameObject();
     EXPECT_EQ(sword->name(), MainScene::SWORD_NAME);
-    EXPECT_EQ(sword->transform()->parent(), battle->swordAnchor.get());
-    EXPECT_EQ(sword->transform()->childCount(), 1);
+    EXPECT_EQ(sword->transform()->parent(), battle->myChara->rightHandAnchor.get());
+    int strokes = 0;
+    for (engine::Transform* t : sword->transform()->children()) strokes += t->gameObject()->CompareTag("Drawing") ? 1 : 0;
+    EXPECT_EQ(strokes, 1);
     EXPECT_TRUE(battle->rootObj->activeSelf());
     EXPECT_FLOAT_EQ(manager->lineLength, 0.0f);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "battle/MainScene.h"
+#include "content/BattleContent.h"
+#include "content/BattleContent.h"
 #include "content/HubContent.h"
 #include "drawing/DrawScene.h"
 #include "drawing/DrawingManager.h"

@@ -1,0 +1,11 @@
+#pragma once
+// The battle screen: its world (stages, fighters, camera rig) and its controls.
+class MainScene;
+
+namespace content {
+
+// Fills the battle scene controller's object with the screen, the stage catalogue, the fighter
+// and sword templates and the swing trails.
+void BuildBattleScreen(MainScene* battle);
+
+}  // namespace content
