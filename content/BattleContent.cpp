@@ -51,6 +51,7 @@ const Vector3 kWorldOrigin{0, -40000, 0};
 constexpr int kOrderBackdrop = -100;
 constexpr int kOrderUi = 60;
 constexpr float kZButton = -5.0f;
+constexpr float kHandHold = 0.6f;
 constexpr float kBackdropDistance = 15000.0f;  // world units in front of the battle camera
 
 // Layers the battle gives: enemies, enemy blades and hilts; 21 is the idle trail's.
@@ -95,13 +96,13 @@ GameObject* Platform(Transform* parent, const StageLook& look, float x, float wi
     GameObject* floor = Make("Floor", parent, {x, 0, 0});
     GameObject* top = Make("Top", floor->transform());
     top->transform()->set_localEulerAngles({90, 0, 0});
-    AddMesh(top, Quad(width, 1.6f, look.top));
-    GameObject* front = Make("Front", floor->transform(), {0, 0, -0.8f});
+    AddMesh(top, Quad(width, 0.8f, look.top));
+    GameObject* front = Make("Front", floor->transform(), {0, 0, -0.4f});
     AddMesh(front, Quad(width, BattleFrame::kPlatformDepth, look.front, 0, -BattleFrame::kPlatformDepth / 2), 1);
-    AddMesh(Make("Lip", floor->transform(), {0, 0, -0.801f}), Quad(width + 0.04f, 0.04f, look.edge, 0, -0.02f), 2);
+    AddMesh(Make("Lip", floor->transform(), {0, 0, -0.401f}), Quad(width + 0.04f, 0.04f, look.edge, 0, -0.02f), 2);
     // Pillars under the slab fade into the depth below.
     for (float px : {-width / 2 + 0.3f, width / 2 - 0.3f})
-        AddMesh(Make("Pillar", floor->transform(), {px, 0, -0.6f}), Quad(0.3f, 6.0f, look.front, 0, -3.3f), 0);
+        AddMesh(Make("Pillar", floor->transform(), {px, 0, -0.3f}), Quad(0.3f, 6.0f, look.front, 0, -3.3f), 0);
     return floor;
 }
 
@@ -172,19 +173,20 @@ void FighterArt(GameObject* visual) {
         }
         return p;
     };
-    // Ink outlines first, then the fills over them.
-    body->AddPolygon({{-0.13f, 0}, {-0.02f, 0}, {-0.02f, 0.5f}, {-0.16f, 0.5f}}, kInk, 3);
-    body->AddPolygon({{0.02f, 0}, {0.13f, 0}, {0.16f, 0.5f}, {0.02f, 0.5f}}, kInk, 3);
-    body->AddPolygon({{-0.11f, 0.02f}, {-0.04f, 0.02f}, {-0.04f, 0.5f}, {-0.14f, 0.5f}}, trousers, 2);
-    body->AddPolygon({{0.04f, 0.02f}, {0.11f, 0.02f}, {0.14f, 0.5f}, {0.04f, 0.5f}}, trousers, 2);
-    body->AddPolygon({{-0.2f, 0.44f}, {0.2f, 0.44f}, {0.18f, 0.86f}, {-0.18f, 0.86f}}, kInk, 3);
-    body->AddPolygon({{-0.18f, 0.46f}, {0.18f, 0.46f}, {0.16f, 0.84f}, {-0.16f, 0.84f}}, shirt, 2);
-    body->AddPolygon(ring({0, 1.0f}, 0.17f), kInk, 3);
-    body->AddPolygon(ring({0, 1.0f}, 0.15f), skin, 2);
-    body->AddPolygon(ring({0.07f, 1.02f}, 0.025f, 8), kInk, 1);
+    // Drawn in order: ink outlines first, then the fills over them (all in one plane, so a
+    // mirrored fighter keeps the same order).
+    body->AddPolygon({{-0.13f, 0}, {-0.02f, 0}, {-0.02f, 0.5f}, {-0.16f, 0.5f}}, kInk);
+    body->AddPolygon({{0.02f, 0}, {0.13f, 0}, {0.16f, 0.5f}, {0.02f, 0.5f}}, kInk);
+    body->AddPolygon({{-0.11f, 0.02f}, {-0.04f, 0.02f}, {-0.04f, 0.5f}, {-0.14f, 0.5f}}, trousers);
+    body->AddPolygon({{0.04f, 0.02f}, {0.11f, 0.02f}, {0.14f, 0.5f}, {0.04f, 0.5f}}, trousers);
+    body->AddPolygon({{-0.2f, 0.44f}, {0.2f, 0.44f}, {0.18f, 0.86f}, {-0.18f, 0.86f}}, kInk);
+    body->AddPolygon({{-0.18f, 0.46f}, {0.18f, 0.46f}, {0.16f, 0.84f}, {-0.16f, 0.84f}}, shirt);
+    body->AddPolygon(ring({0, 1.0f}, 0.17f), kInk);
+    body->AddPolygon(ring({0, 1.0f}, 0.15f), skin);
+    body->AddPolygon(ring({0.07f, 1.02f}, 0.025f, 8), kInk);
     // The sword arm, reaching forward to the hand.
-    body->AddPolygon({{0.1f, 0.78f}, {0.3f, 0.6f}, {0.34f, 0.66f}, {0.14f, 0.84f}}, kInk, 1);
-    body->AddPolygon({{0.11f, 0.79f}, {0.3f, 0.62f}, {0.32f, 0.65f}, {0.13f, 0.82f}}, skin, 0);
+    body->AddPolygon({{0.1f, 0.78f}, {0.3f, 0.6f}, {0.34f, 0.66f}, {0.14f, 0.84f}}, kInk);
+    body->AddPolygon({{0.11f, 0.79f}, {0.3f, 0.62f}, {0.32f, 0.65f}, {0.13f, 0.82f}}, skin);
     AddMesh(visual, body, 0);
 }
 
@@ -195,8 +197,11 @@ void PlaceHand(Transform* hand, Vector3 grip) {
     const Quaternion wanted = Quaternion::Euler(0, 0, -35);
     const Quaternion fix = wanted * Quaternion::Inverse(Quaternion::Euler(pose.euler));
     hand->set_localRotation(fix);
-    const Vector3 along = wanted * Vector3{0, 0.3f, 0};
-    hand->set_localPosition(grip - fix * pose.position + along);
+    // The hand holds the sword at 0.6 of the hand pose's scale: a drawing that fills the hub's
+    // canvas then stands about as tall as the fighter.
+    hand->set_localScale({kHandHold, kHandHold, kHandHold});
+    const Vector3 along = wanted * Vector3{0, 0.25f, 0};
+    hand->set_localPosition(grip - fix * (pose.position * kHandHold) + along);
 }
 
 GameObject* BuildFighterTemplate() {
@@ -367,7 +372,7 @@ void BuildBattleScreen(MainScene* battle) {
     BuildTrail(SwordScript::ENEMY_TRAIL, Color::Hex(0xFFB3B3));
 
     // The screen over the world.
-    battle->levelText = AddText(Make("Level", root, {0, 560, kZButton}), "Stage 1", 60, Color::white(), 7, kOrderUi);
+    battle->levelText = AddText(Make("Level", root, {0, 470, kZButton}), "Stage 1", 64, Color::white(), 7, kOrderUi);
     GameObject* banner = Make("FightBanner", root, {0, 200, kZButton});
     battle->fightSprite = AddSprite(banner, "Fight", kOrderUi + 5);
     banner->SetActive(false);

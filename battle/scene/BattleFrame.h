@@ -27,8 +27,8 @@
 //  - The platform is 4 wide (edges at +-2, where the fall tests put the ring-out) and 0.3 deep,
 //    its top at local y 0; Box2D's continuous collision stops a 10,000 units/s fighter on it
 //    (static floors are always swept against dynamic bodies).
-//  - The battle camera: 60 degrees of vertical view; from 6 behind, a portrait view shows about
-//    3.9 of width, the platform from edge to edge in the intro.
+//  - The battle camera: 70 degrees of vertical view; from 6 behind, a portrait view shows about
+//    4.4 of width at the platform's front, both edges in the intro.
 #include "engine/Math.h"
 
 namespace engine {
@@ -54,7 +54,7 @@ struct BattleFrame {
     static constexpr float kPlatformDepth = 0.3f;
     static constexpr float kFloorFriction = 0.3f;
 
-    static constexpr float kCameraFieldOfView = 60.0f;
+    static constexpr float kCameraFieldOfView = 70.0f;
     static constexpr float kCameraNear = 0.05f * kAnchorScale;
     static constexpr float kCameraFar = 60.0f * kAnchorScale;
 
