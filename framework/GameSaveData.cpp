@@ -6,6 +6,10 @@
 #include <set>
 #include <utility>
 
+#include "drawing/InkListManager.h"
+#include "drawing/SwordEffectListManager.h"
+#include "drawing/SwordHiltListManager.h"
+#include "drawing/WeaponListManager.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
@@ -91,6 +95,14 @@ void GameSaveData::SetPrevHavePoint(int _point, bool _save) {
 
 int GameSaveData::GetPrevHavePoint() { return PlayerPrefs::GetInt(PREV_HAVE_POINT, 0); }
 
+bool GameSaveData::Purchase(int _price, const std::function<void()>& _unlock) {
+    if (_price < 0 || GetHavePoint() < _price) return false;
+    ReduceHavePoint(_price, false);
+    if (_unlock) _unlock();
+    PlayerPrefs::Save();
+    return true;
+}
+
 // ---------------------------------------------------------------- colours, selections, unlocks
 
 void GameSaveData::SetColorNo(ColorNo _no) { PlayerPrefs::SetInt(PREV_COLOR_NO, static_cast<int>(_no)); }
@@ -127,6 +139,43 @@ void GameSaveData::SetSelectSkinNo(SkinListManager::Type _type, int _no, bool _s
 int GameSaveData::GetSelectSkinNo(SkinListManager::Type _type) {
     int def = _type == SkinListManager::Type::LEGS ? 1 : -1;
     return PlayerPrefs::GetInt(Key(SELECT_SKIN_NO, static_cast<int>(_type)), def);
+}
+
+namespace {
+
+// Items 0 to count - 1 for which `unlocked` holds.
+int CountUnlocked(int count, const std::function<bool(int)>& unlocked) {
+    int n = 0;
+    for (int no = 0; no < count; ++no) n += unlocked(no) ? 1 : 0;
+    return n;
+}
+
+template <class Catalogue>
+int CatalogueNum() {
+    Catalogue* catalogue = Catalogue::Instance();
+    return catalogue ? catalogue->GetNum() : 0;
+}
+
+}  // namespace
+
+bool GameSaveData::IsUnlockAllSkin(SkinListManager::Type _type) {
+    SkinListManager* skins = SkinListManager::Instance();
+    if (!skins) return false;
+    for (int no = 0; no < skins->GetNum(_type); ++no)
+        if (!IsUnlockSkin(_type, no)) return false;
+    return true;
+}
+
+int GameSaveData::GetNumUnlockSkin(SkinListManager::Type _type) {
+    SkinListManager* skins = SkinListManager::Instance();
+    return CountUnlocked(skins ? skins->GetNum(_type) : 0, [_type](int no) { return IsUnlockSkin(_type, no); });
+}
+
+int GameSaveData::GetNumUnlockSword() { return CountUnlocked(CatalogueNum<SwordHiltListManager>(), IsUnlockSword); }
+int GameSaveData::GetNumUnlockWeapon() { return CountUnlocked(CatalogueNum<WeaponListManager>(), IsUnlockWeapon); }
+int GameSaveData::GetNumUnlockInk() { return CountUnlocked(CatalogueNum<InkListManager>(), IsUnlockInk); }
+int GameSaveData::GetNumUnlockSwordEffect() {
+    return CountUnlocked(CatalogueNum<SwordEffectListManager>(), IsUnlockSwordEffect);
 }
 
 void GameSaveData::SetUnlockSword(int _no, bool _save) { SetFlag(Key(IS_SWORD_UNLOCK, _no), true, _save); }

@@ -2,6 +2,7 @@
 // The player's progress: one preference key per value, read and written straight through to
 // the preference store (no cache). Setters that take _save also flush the store at once.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,10 @@ public:
     static void ReduceHavePoint(int _point, bool _save);
     static void SetPrevHavePoint(int _point, bool _save);
     static int GetPrevHavePoint();
+    // A purchase as one save: when the balance covers _price, takes it, runs _unlock (whose
+    // writes must not save on their own) and commits both in one store transaction; otherwise
+    // changes nothing. A crash can keep neither the coins without the item nor the reverse.
+    static bool Purchase(int _price, const std::function<void()>& _unlock);
 
     // Colours, selections and unlocks.
     static void SetColorNo(ColorNo _no);
@@ -91,6 +96,13 @@ public:
     static bool IsUnlockSkin(SkinListManager::Type _type, int _no);
     static void SetSelectSkinNo(SkinListManager::Type _type, int _no, bool _save);
     static int GetSelectSkinNo(SkinListManager::Type _type);
+    // Counted over the catalogues; no catalogue counts as none.
+    static bool IsUnlockAllSkin(SkinListManager::Type _type);
+    static int GetNumUnlockSkin(SkinListManager::Type _type);
+    static int GetNumUnlockSword();
+    static int GetNumUnlockWeapon();
+    static int GetNumUnlockInk();
+    static int GetNumUnlockSwordEffect();
     static void SetUnlockSword(int _no, bool _save);
     static void SetLockSword(int _no, bool _save);
     static bool IsUnlockSword(int _no);
