@@ -11,6 +11,7 @@
 #include "content/SceneKit.h"
 #include "content/HubContent.h"
 #include "battle/support/GlobalCameraManager.h"
+#include "content/ShopContent.h"
 #include "content/SoundEffects.h"
 #include "content/TitlePlayBinding.h"
 #include "content/UiArt.h"
@@ -155,11 +156,11 @@ void RegisterMainGameTemplate() {
 
     GameObject* skin = Make("SkinSelectScene", t->transform());
     auto* skinShop = skin->AddComponent<SkinSelectScene>();
-    BuildScreen(skin->transform(), "SkinSelect", skinShop->rootObj, nullptr);
+    BuildSkinShop(skinShop);
 
     GameObject* sword = Make("SwordSelectScene", t->transform());
     auto* swordShop = sword->AddComponent<SwordSelectScene>();
-    BuildScreen(sword->transform(), "SwordSelect", swordShop->rootObj, nullptr);
+    BuildSwordShop(swordShop);
 }
 
 // The message box's button, instantiated once per button of a message.

@@ -13,6 +13,7 @@
 #include "drawing/SkinSelectBtn.h"
 #include "drawing/SkinSelectManager.h"
 #include "drawing/SkinSelectScene.h"
+#include "drawing/SwordSelectScene.h"
 #include "drawing/WeaponPackObj.h"
 #include "engine/Callback.h"
 #include "engine/GameObject.h"
@@ -50,14 +51,15 @@ constexpr float kZButton = -5.0f;
 
 // Layout, in screen pixels from the screen's centre.
 constexpr float kTopRowY = 601.1f;
-const Vector3 kTurntable{0, 250, 0};
-constexpr float kTabsY = 2.0f;
+const Vector3 kTurntable{0, 330, 0};
+constexpr float kTabsY = -18.0f;
 constexpr float kTabStep = 90.0f;
 const Vector2 kCard{156, 196};
 constexpr float kColumnGap = 176.0f;
 constexpr float kRowGap = 214.0f;
-const Vector3 kGridOrigin{-264, -150, 0};
-constexpr float kActionY = 110.0f;
+const Vector3 kGridOrigin{-264, -178, 0};
+constexpr float kGridCentreY = -285.0f;
+constexpr float kActionY = 92.0f;
 
 // Stand-in figure: the unit-box skins stack as a whole costume stacks them (feet, legs, top,
 // head, face, hat), nearer parts a little nearer the camera.
@@ -68,7 +70,7 @@ struct PartPlace {
 };
 const PartPlace kPlaces[6] = {{{0, 0.36f}, 0.42f, -0.5f}, {{0, 0.26f}, 0.45f, -0.4f}, {{0, -0.02f}, 0.42f, -0.2f},
                               {{0, -0.3f}, 0.38f, -0.15f}, {{0, -0.47f}, 0.45f, -0.1f}, {{0, 0}, 1.0f, -0.3f}};
-constexpr float kFigureScale = 400.0f;
+constexpr float kFigureScale = 330.0f;
 
 std::shared_ptr<SpriteCollection> Shop() { return ShopArt::Sprites(); }
 
@@ -129,14 +131,33 @@ ParticleSystem* AddBurst(GameObject* go, int count) {
 
 // A label box at the bottom of a card: a dark pill with a line of text, optionally an icon.
 TextMesh* AddLabel(GameObject* box, const std::string& sprite, const std::string& icon, const std::string& text, Color color) {
-    AddSliced(box, sprite, {128, 42}, 18, kOrderMark);
+    AddSliced(box, sprite, {142, 42}, 18, kOrderMark);
     float textX = 0;
     if (!icon.empty()) {
         AddSprite(Make("Icon", box->transform(), {-40, 0, -0.1f}), icon == "coin_icon" ? UiArt::Sprites() : Shop(), icon,
                   kOrderMark + 1, icon == "coin_icon" ? 0.36f : 0.5f);
         textX = 14;
     }
-    return AddText(Make("Text", box->transform(), {textX, 2, -0.2f}), text, 28, color, 4, kOrderMark + 2);
+    return AddText(Make("Text", box->transform(), {textX, 2, -0.2f}), text, 26, color, 4, kOrderMark + 2);
+}
+
+// The sideways scroll view over a two-row grid; the skin shop hands it each tab's anchor.
+ScrollManager* AddGridScroll(Transform* root, GameObject* scrollObj) {
+    GameObject* scroll = Make("ScrollView", root, {0, kGridCentreY, 0});
+    auto* view = scroll->AddComponent<ScrollManager>();
+    view->scrollTypeHorizon = ScrollManager::SCROLL_TYPE::LEFT;
+    view->scrollTourchArea = {235, -235, -375, 375};
+    view->scrollOverLength = {80, 0, 0};
+    if (scrollObj) view->scrollObj = scrollObj;
+    view->isShowTouchArea = false;
+    view->isShowScrollEndPos = false;
+    return view;
+}
+
+Transform* AddSelectFrame(Transform* root) {
+    GameObject* frame = Make("SelectFrame", root);
+    AddSliced(frame, "shop_ring", kCard + Vector2{14, 14}, 30, kOrderRing);
+    return frame->transform();
 }
 
 // ---------------------------------------------------------------- skin shop
@@ -158,7 +179,7 @@ GameObject* SkinButtonTemplate() {
 
     GameObject* lock = Make("LockBack", t->transform(), {0, 0, -1});
     AddSliced(lock, "shop_card_lock", kCard, 30, kOrderBack);
-    AddSprite(Make("Lock", lock->transform(), {0, 26, -0.1f}), Shop(), "shop_lock", kOrderMark, 0.9f);
+    AddSprite(Make("Lock", lock->transform(), {50, 70, -0.1f}), Shop(), "shop_lock", kOrderMark, 0.6f);
     GameObject* price = Make("PriceBox", lock->transform(), {0, -66, -0.2f});
     button->priceText = AddLabel(price, "shop_label", "coin_icon", "0", Color::white());
     GameObject* stage = Make("StageBox", lock->transform(), {0, -66, -0.2f});
@@ -185,6 +206,34 @@ GameObject* SkinButtonTemplate() {
     return t;
 }
 
+GameObject* SwordButtonTemplate() {
+    if (GameObject* t = Resources::Load("SwordSelectBtn")) return t;
+    GameObject* t = Resources::CreateTemplate("SwordSelectBtn");
+    auto* button = t->AddComponent<SwordSelectBtn>();
+    AddSliced(t, "shop_card", kCard, 30, kOrderCard);
+    button->frame = AddButton<SwordSelectBtn>(t, kCard, nullptr, nullptr);
+    // Hilts are hub-sized at their own scale; half of that fills a card.
+    GameObject* anchor = Make("HiltAnchor", t->transform(), {-6, 48, -0.5f});
+    anchor->transform()->set_localScale({0.45f, 0.45f, 0.45f});
+    button->skinCreateAnchor = anchor->transform();
+    GameObject* lock = Make("LockBack", t->transform(), {0, 0, -1});
+    AddSliced(lock, "shop_card_lock", kCard, 30, kOrderBack);
+    GameObject* lockIcon = Make("Lock", lock->transform(), {50, 70, -0.1f});
+    AddSprite(lockIcon, Shop(), "shop_lock", kOrderMark, 0.6f);
+    button->lockObj = lockIcon;
+    GameObject* price = Make("PriceBox", lock->transform(), {0, -66, -0.2f});
+    button->priceText = AddLabel(price, "shop_label", "coin_icon", "3000", Color::white());
+    button->coinObj = price->transform()->Find("Icon")->gameObject();
+    GameObject* condition = Make("Condition", lock->transform());
+    button->conditionObj = condition;
+    button->lockObjBack = lock;
+    GameObject* fade = Make("NoUseFade", t->transform(), {0, 0, -2});
+    AddSliced(fade, "shop_card_lock", kCard, 30, kOrderMark + 3);
+    fade->SetActive(false);
+    button->noUseFade = fade;
+    return t;
+}
+
 ShopMannequin* BuildMannequin(Transform* parent) {
     GameObject* go = Make("Mannequin", parent);
     go->transform()->set_localScale({kFigureScale, kFigureScale, kFigureScale});
@@ -192,8 +241,8 @@ ShopMannequin* BuildMannequin(Transform* parent) {
     GameObject* body = Make("BaseBody", go->transform(), {0, 0, -0.05f});
     using namespace ShapeKit;
     const Color skin = Color::Hex(0xF2C59B), shade = Color::Hex(0xD9A37A);
-    AddFlatPart(body, "LegL", Ccw(Rect(-0.11f, -0.5f, -0.025f, -0.16f)), shade);
-    AddFlatPart(body, "LegR", Ccw(Rect(0.025f, -0.5f, 0.11f, -0.16f)), shade);
+    AddFlatPart(body, "LegL", Ccw(ShapeKit::Rect(-0.11f, -0.5f, -0.025f, -0.16f)), shade);
+    AddFlatPart(body, "LegR", Ccw(ShapeKit::Rect(0.025f, -0.5f, 0.11f, -0.16f)), shade);
     AddFlatPart(body, "Torso", Ccw(RoundBox({0, -0.03f}, 0.3f, 0.32f, 0.08f)), skin);
     AddFlatPart(body, "ArmL", Ccw(RoundBox({-0.19f, -0.05f}, 0.07f, 0.26f, 0.03f)), shade);
     AddFlatPart(body, "ArmR", Ccw(RoundBox({0.19f, -0.05f}, 0.07f, 0.26f, 0.03f)), shade);
@@ -210,7 +259,7 @@ ShopMannequin* BuildMannequin(Transform* parent) {
 }
 
 void BuildTurntable(SkinSelectScene* shop, Transform* root) {
-    AddSprite(Make("Podium", root, kTurntable + Vector3{0, -210, 2}), Shop(), "shop_podium", kOrderPodium, 1.9f);
+    AddSprite(Make("Podium", root, kTurntable + Vector3{0, -178, 2}), Shop(), "shop_podium", kOrderPodium, 1.25f);
     GameObject* table = Make("Turntable", root, kTurntable);
     auto* preview = table->AddComponent<SkinSelectManager>();
     GameObject* roots = Make("RootUniform", table->transform());
@@ -263,7 +312,7 @@ void BuildTabs(SkinSelectScene* shop, Transform* root) {
 }
 
 void BuildGrid(SkinSelectScene* shop, Transform* root) {
-    AddSliced(Make("Shelf", root, {0, -256, 3}), "shop_shelf", {730, 470}, 40, kOrderShelf);
+    AddSliced(Make("Shelf", root, {0, -300, 3}), "shop_shelf", {730, 520}, 40, kOrderShelf);
     for (int t = 0; t < SkinSelectScene::TAB_NUM; ++t) {
         GameObject* page = Make("Page" + std::to_string(t), root, kGridOrigin);
         GameObject* anchor = Make("Anchor", page->transform());
@@ -275,20 +324,10 @@ void BuildGrid(SkinSelectScene* shop, Transform* root) {
     shop->TOP_ROW_OFFSET_Z = 0.5f;
     shop->selectSkinBtnPref = SkinButtonTemplate();
 
-    GameObject* scroll = Make("ScrollView", root, {0, -256, 0});
-    auto* view = scroll->AddComponent<ScrollManager>();
-    view->scrollTypeHorizon = ScrollManager::SCROLL_TYPE::LEFT;
-    view->scrollTourchArea = {235, -235, -375, 375};
-    view->scrollOverLength = {80, 0, 0};
-    view->isShowTouchArea = false;
-    view->isShowScrollEndPos = false;
-    shop->scrollManager = view;
+    shop->scrollManager = AddGridScroll(root, nullptr);
+    shop->selectSkinFrame = AddSelectFrame(root);
 
-    GameObject* frame = Make("SelectFrame", root);
-    AddSliced(frame, "shop_ring", kCard + Vector2{14, 14}, 30, kOrderRing);
-    shop->selectSkinFrame = frame->transform();
-
-    GameObject* arrows = Make("ScrollArrows", root, {0, -256, -6});
+    GameObject* arrows = Make("ScrollArrows", root, {0, kGridCentreY, -6});
     GameObject* left = Make("Left", arrows->transform(), {-340, 0, 0});
     AddSprite(left, Shop(), "shop_arrow", kOrderUi + 4, 0.8f);
     GameObject* right = Make("Right", arrows->transform(), {340, 0, 0});
@@ -303,26 +342,26 @@ void BuildActions(SkinSelectScene* shop, Transform* root) {
     AddSprite(Make("Arrow", back->transform(), {-2, 5, -0.5f}), Shop(), "shop_arrow", kOrderUi + 1, 0.8f);
     AddText(Make("Title", root, {-120, kTopRowY, -1}), "SHOP", 60, Color::white(), 7, kOrderUi + 2);
 
-    GameObject* free = FaceButton("FreeCoinsButton", root, {-224, kActionY, kZButton}, "hub_button_purple", {252, 104},
+    GameObject* free = FaceButton("FreeCoinsButton", root, {-250, kActionY, kZButton}, "hub_button_purple", {220, 100},
                                   "icon_video", "", shop, &SkinSelectScene::ClickRewardVideoButton);
-    free->transform()->Find("Icon")->set_localPosition({-84, 6, -0.5f});
-    AddSprite(Make("Coin", free->transform(), {-22, 6, -0.5f}), UiArt::Sprites(), "coin_icon", kOrderUi + 1, 0.42f);
-    AddText(Make("Amount", free->transform(), {52, 8, -0.5f}), "+1000", 36, kGold, 5, kOrderUi + 2);
+    free->transform()->Find("Icon")->set_localPosition({-70, 6, -0.5f});
+    AddSprite(Make("Coin", free->transform(), {-18, 6, -0.5f}), UiArt::Sprites(), "coin_icon", kOrderUi + 1, 0.36f);
+    AddText(Make("Amount", free->transform(), {58, 8, -0.5f}), "+1000", 32, kGold, 5, kOrderUi + 2);
     GameObject* freeFade = Make("Fade", free->transform(), {0, 0, -1});
-    SceneKit::AddSliced(freeFade, HubArt::Sprites(), "hub_cover", {252, 104}, 34, kOrderUi + 4);
+    SceneKit::AddSliced(freeFade, HubArt::Sprites(), "hub_cover", {220, 100}, 34, kOrderUi + 4);
     shop->rewardVideoButtonFade = freeFade;
 
-    GameObject* buy = FaceButton("BuyButton", root, {224, kActionY, kZButton}, "hub_button_green", {252, 104}, "", "", shop,
+    GameObject* buy = FaceButton("BuyButton", root, {250, kActionY, kZButton}, "hub_button_green", {220, 100}, "", "", shop,
                                  &SkinSelectScene::ClickBuyButton);
     AddText(Make("Word", buy->transform(), {0, 8, -0.5f}), "BUY", 52, Color::white(), 7, kOrderUi + 2);
-    GameObject* freeMark = Make("FreeMark", buy->transform(), {-96, 42, -1});
+    GameObject* freeMark = Make("FreeMark", buy->transform(), {-84, 40, -1});
     AddSprite(freeMark, Shop(), "shop_play", kOrderUi + 5, 0.9f);
     shop->freeObj = freeMark;
-    GameObject* dailyMark = Make("DailyMark", buy->transform(), {96, 42, -1});
+    GameObject* dailyMark = Make("DailyMark", buy->transform(), {84, 40, -1});
     AddSprite(dailyMark, Shop(), "shop_daily", kOrderUi + 5, 0.9f);
     shop->checkObj = dailyMark;
     GameObject* buyFade = Make("Fade", buy->transform(), {0, 0, -0.8f});
-    SceneKit::AddSliced(buyFade, HubArt::Sprites(), "hub_cover", {252, 104}, 34, kOrderUi + 4);
+    SceneKit::AddSliced(buyFade, HubArt::Sprites(), "hub_cover", {220, 100}, 34, kOrderUi + 4);
     shop->buyButtonFade = buyFade;
 
     GameObject* random = Make("RandomUnlockCollider", root);
@@ -347,6 +386,49 @@ void BuildSkinShop(SkinSelectScene* shop) {
     BuildActions(shop, r);
 }
 
-void BuildSwordShop(SwordSelectScene*) {}
+void BuildSwordShop(SwordSelectScene* shop) {
+    GameObject* root = shop->rootObj.get();
+    if (!root) {
+        root = Make("SwordSelectRoot", shop->transform());
+        shop->rootObj = root;
+    }
+    Transform* r = root->transform();
+    GameObject* back = Make("Backdrop", r, {0, 0, 5});
+    SceneKit::AddSprite(back, ShopArt::Backdrops(), "shop_back", kOrderBackdrop)->transform()->set_localScale({0.445f, 0.445f, 1});
+
+    GameObject* ret = FaceButton("ReturnButton", r, {-300, kTopRowY, kZButton}, "hub_button_blue", {96, 96}, "", "", shop,
+                                 &SwordSelectScene::ClickReturnButton);
+    AddSprite(Make("Arrow", ret->transform(), {-2, 5, -0.5f}), Shop(), "shop_arrow", kOrderUi + 1, 0.8f);
+    AddText(Make("Title", r, {-100, kTopRowY, -1}), "HILTS", 60, Color::white(), 7, kOrderUi + 2);
+
+    // The turntable: the hilt stands upright over the podium, the blade drawn above it.
+    AddSprite(Make("Podium", r, {0, 120, 2}), Shop(), "shop_podium", kOrderPodium, 1.25f);
+    GameObject* table = Make("Turntable", r, {0, 400, 0});
+    auto* preview = table->AddComponent<SwordSelectManager>();
+    GameObject* roots = Make("RootUniform", table->transform());
+    roots->transform()->set_localScale({0.95f, 0.95f, 0.95f});
+    preview->rootUniformOperation = roots->transform();
+    preview->rootUniformOutlineOperation = Make("RootUniformOutline", table->transform())->transform();
+    GameObject* area = Make("TouchArea", table->transform(), {0, 0, 1});
+    AddBox(area, {460, 440});
+    area->transform()->set_localPosition({0, -80, 1});
+    preview->hitCheckArea = area;
+    preview->ROT_SPEED = 40.0f;
+    shop->skinSelectManager = preview;
+    shop->unlockEffect = AddBurst(Make("UnlockEffect", r, {0, 330, -3}), 60);
+    AddText(Make("Hint", r, {0, 40, -1}), "Tap a hilt twice to buy it", 30, Color::white(), 4, kOrderUi);
+
+    // The grid.
+    AddSliced(Make("Shelf", r, {0, -300, 3}), "shop_shelf", {730, 520}, 40, kOrderShelf);
+    GameObject* page = Make("Page", r, kGridOrigin);
+    GameObject* anchor = Make("Anchor", page->transform());
+    shop->skinBtnCreateAnchors = anchor->transform();
+    shop->BUTTON_HORIZONTAL_GAP = kColumnGap;
+    shop->BUTTON_VERTICAL_GAP = kRowGap;
+    shop->FIRST_COLUMN_OFFSET_Z = 0.3f;
+    shop->selectSkinBtnPref = SwordButtonTemplate();
+    shop->scrollManager = AddGridScroll(r, anchor);
+    shop->selectSkinFrame = AddSelectFrame(r);
+}
 
 }  // namespace content

@@ -34,9 +34,10 @@ int PackStage(int n) { return 10 * n + 11; }
 }  // namespace
 
 const SkinSelectBtn::Pose& SkinSelectBtn::PartPose(SkinListManager::Type _type) {
-    // The skin models are centred on their origin, so each sits at the anchor itself.
+    // The skin models are centred on their origin in one unit box, whole costumes included, so
+    // each sits at the anchor itself and a costume at the size of a part.
     static const Pose poses[6] = {{0.9f, 20, 0, 0}, {1.0f, 20, 0, 0}, {1.2f, -30, 0, 0},
-                                  {1.1f, -20, 0, 0}, {1.0f, -10, 0, 0}, {0.5f, -20, 0, 0}};
+                                  {1.1f, -20, 0, 0}, {1.0f, -10, 0, 0}, {1.0f, -20, 0, 0}};
     const int part = static_cast<int>(_type);
     return poses[part >= 0 && part < 6 ? part : 0];
 }
@@ -53,6 +54,8 @@ void SkinSelectBtn::SetData(SkinListManager::Type _type, int _no, int _skinNo, B
         frame->RemoveClickEvent();
         frame->AddClickEvent(ButtonController::ClickCallback::Bind(this, &SkinSelectBtn::ClickFrame));
     }
+    // Only a pack uses the question mark.
+    if (tabNo != WEAPON_PUCK_TAB_NO) SetActive(questionMark, false);
     if (IsSkinTab()) {
         SkinListManager* skins = Skins();
         if (!skinObj && skins) {

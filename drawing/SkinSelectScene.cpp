@@ -16,6 +16,7 @@
 #include "framework/GameDataParams.h"
 #include "framework/GameManager.h"
 #include "framework/GameSaveData.h"
+#include "framework/ScreenInput.h"
 #include "presentation/AudioManager.h"
 #include "presentation/ButtonController.h"
 #include "presentation/DM.h"
@@ -94,6 +95,10 @@ bool SkinSelectScene::IsTabItemOwned(int tab, int itemNo) {
     return GameSaveData::IsUnlockSkin(PartOf(tab), itemNo);
 }
 
+engine::Vector3 SkinSelectScene::GridPosition(engine::Vector3 origin, int p, float horizontalGap, float verticalGap) {
+    return origin + engine::Vector3(horizontalGap * static_cast<float>(p / 2), -verticalGap * static_cast<float>(p % 2), 0);
+}
+
 float SkinSelectScene::ScrollColumns(int n) { return std::max(0.0f, static_cast<float>((n + 1) / 2) - 3.99f); }
 
 // ---------------------------------------------------------------- creation
@@ -137,9 +142,8 @@ void SkinSelectScene::BuildButtons() {
         auto& buttons = selectSkinBtn[static_cast<size_t>(t)];
         buttons.clear();
         for (int p = 0; p < static_cast<int>(order.size()); ++p) {
-            const engine::Vector3 base = anchor ? anchor->position() : engine::Vector3{};
-            engine::Vector3 at = base + engine::Vector3(BUTTON_HORIZONTAL_GAP * static_cast<float>(p / 2),
-                                                        -BUTTON_VERTICAL_GAP * static_cast<float>(p % 2), 0);
+            const engine::Vector3 at = GridPosition(anchor ? anchor->position() : engine::Vector3{}, p, BUTTON_HORIZONTAL_GAP,
+                                                    BUTTON_VERTICAL_GAP);
             GameObject* go = engine::Instantiate(selectSkinBtnPref.get(), at, engine::Quaternion::identity());
             if (p % 2 == 0) go->transform()->set_position(go->transform()->position() + engine::Vector3(0, 0, TOP_ROW_OFFSET_Z));
             if (anchor) go->transform()->SetParent(anchor, true);
@@ -252,6 +256,7 @@ void SkinSelectScene::Update() {
 // ---------------------------------------------------------------- taps
 
 void SkinSelectScene::ClickTabButton(int no) {
+    if (ScreenInput::Blocked()) return;
     PlaySe(SE::BUTTON_COMMON);
     if (no < 0 || no >= TAB_NUM) return;
     if (no <= MAX_SKIN_TAB_NO) {
@@ -276,7 +281,7 @@ int SkinSelectScene::OpenTab() const {
 }
 
 void SkinSelectScene::ClickSkinSelectBtn(int buttonNo, int skinNo) {
-    if (IsDialogOpen()) return;
+    if (IsDialogOpen() || ScreenInput::Blocked()) return;
     if (scrollManager && (scrollManager->IsScrollMove() || scrollManager->IsScrollFlg())) return;
     tempSelectButtonNo = buttonNo;
     tempSelectSkinNo = skinNo;
@@ -382,6 +387,7 @@ void SkinSelectScene::SelectSkin(int buttonNo, int skinNo, bool unlock) {
 }
 
 void SkinSelectScene::ClickReturnButton() {
+    if (ScreenInput::Blocked()) return;
     PlaySe(SE::BUTTON_COMMON);
     if (GameManager* game = GameManager::Instance()) game->SetState(GameManager::StateType::DRAW);
 }
@@ -389,6 +395,7 @@ void SkinSelectScene::ClickReturnButton() {
 // ---------------------------------------------------------------- free coins
 
 void SkinSelectScene::ClickRewardVideoButton() {
+    if (ScreenInput::Blocked()) return;
     PlaySe(SE::BUTTON_COMMON);
     if (AdManager* ads = AdManager::Instance())
         ads->ShowRewardedVideo(Placement::SHOP_MONEY,
@@ -428,7 +435,7 @@ void SkinSelectScene::ShowNotEnoughCoinsDialog() {
 }
 
 void SkinSelectScene::ClickBuyButton() {
-    if (!isSelectSomething || IsTappedItemOwned()) return;
+    if (!isSelectSomething || IsTappedItemOwned() || ScreenInput::Blocked()) return;
     PlaySe(SE::BUTTON_COMMON);
     if (!IsTappedItemValid()) {
         engine::Log::Error("キャラ番号が存在しません！ --> " + std::to_string(tempSelectSkinNo));

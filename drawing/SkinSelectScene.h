@@ -93,6 +93,8 @@ public:
     static bool IsTabItemOwned(int tab, int itemNo);
     // The scroll length of a tab of n buttons, in columns: max(0, (n + 1) div 2 - 3.99).
     static float ScrollColumns(int n);
+    // Where button p of a two-row grid goes: column p div 2 to the right, row p mod 2 down.
+    static engine::Vector3 GridPosition(engine::Vector3 origin, int p, float horizontalGap, float verticalGap);
 
 private:
     void BuildButtons();
