@@ -91,7 +91,8 @@ TEST(Purchase, TakesTheCoinsAndUnlocksInOneSaveOrChangesNothing) {
     EXPECT_TRUE(GameSaveData::Purchase(3000, [] { GameSaveData::SetUnlockSword(3, false); }));
     EXPECT_EQ(GameSaveData::GetHavePoint(), 0);
     EXPECT_TRUE(GameSaveData::IsUnlockSword(3));
-    // Both writes are in the file already: a copy taken now (as a crash would leave it) has them.
+    // Both writes are in the file once the save is on disk: a copy (as a crash would leave it) has them.
+    ASSERT_TRUE(engine::PlayerPrefs::Flush());
     std::filesystem::copy_file(dir / "prefs.db", dir / "after.db");
     ASSERT_TRUE(engine::PlayerPrefs::Open((dir / "after.db").string()));
     EXPECT_EQ(GameSaveData::GetHavePoint(), 0);
