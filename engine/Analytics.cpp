@@ -13,7 +13,7 @@ struct AnalyticsState {
 
 void Analytics::RecordDesignEvent(const std::string& eventName) {
     Engine::Get().Module<AnalyticsState>().events.push_back(eventName);
-    Log::Info("Analytics stand-in: design event " + eventName);
+    Log::Service("Analytics stand-in: design event " + eventName);
 }
 
 const std::vector<std::string>& Analytics::DesignEvents() { return Engine::Get().Module<AnalyticsState>().events; }

@@ -137,7 +137,7 @@ bool LocalNotifications::Send(const LocalNotification& notification) {
         return false;
     }
     State().notifications.push_back(notification);
-    Log::Info("Notification stand-in: \"" + notification.title + "\" / \"" + notification.text + "\" at " +
+    Log::Service("Notification stand-in: \"" + notification.title + "\" / \"" + notification.text + "\" at " +
               notification.fireTime.ToString() + " on " + notification.channel);
     Write();
     return true;

@@ -13,6 +13,7 @@ const char* LevelName(LogLevel level) {
         case LogLevel::Info: return "info";
         case LogLevel::Warning: return "warning";
         case LogLevel::Error: return "error";
+        case LogLevel::Service: return "service";
     }
     return "info";
 }
@@ -21,11 +22,12 @@ const char* LevelName(LogLevel level) {
 void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
 void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Service(std::string_view message) { Write(LogLevel::Service, message); }
 
 void Log::Write(LogLevel level, std::string_view message) {
     std::string text(message);
     if (g_capture) g_capture->lines_.push_back(text);
-    if (!g_enabled) return;
+    if (!g_enabled && level != LogLevel::Service) return;
     if (g_sink) {
         g_sink(level, text);
     } else {

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+// Service: what a local stand-in of an outside service was asked to do (a level event, a review,
+// a reminder); a record of the run, not a diagnostic, so the switch does not silence it.
+enum class LogLevel { Info, Warning, Error, Service };
 
 class Log {
 public:
@@ -16,9 +18,10 @@ public:
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
+    static void Service(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
 
-    // The engine logger switch; when off nothing reaches the sink.
+    // The engine logger switch; when off nothing but Service lines reaches the sink.
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
 

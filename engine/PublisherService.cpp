@@ -38,7 +38,7 @@ struct PublisherState {
         if (!readyPending || holdReady || --readyIn > 0) return;
         readyPending = false;
         isReady = true;
-        Log::Info("Publisher stand-in: ready");
+        Log::Service("Publisher stand-in: ready");
         auto r = ready;
         for (auto& [id, fn] : r) fn();
     }
@@ -94,24 +94,24 @@ void PublisherService::SetHoldReady(bool hold) { State().holdReady = hold; }
 
 void PublisherService::NotifyLevelStarted(int64_t level) {
     State().notices.push_back({LevelEvent::Started, level});
-    Log::Info("Publisher stand-in: level started " + std::to_string(level));
+    Log::Service("Publisher stand-in: level started " + std::to_string(level));
 }
 
 void PublisherService::NotifyLevelCompleted(int64_t level, std::function<void()> done) {
     State().notices.push_back({LevelEvent::Completed, level});
-    Log::Info("Publisher stand-in: level completed " + std::to_string(level));
+    Log::Service("Publisher stand-in: level completed " + std::to_string(level));
     if (done) done();
 }
 
 void PublisherService::NotifyLevelFailed(int64_t level, std::function<void()> done) {
     State().notices.push_back({LevelEvent::Failed, level});
-    Log::Info("Publisher stand-in: level failed " + std::to_string(level));
+    Log::Service("Publisher stand-in: level failed " + std::to_string(level));
     if (done) done();
 }
 
 void PublisherService::ShowPrivacyPolicy() {
     ++State().privacyOpens;
-    Log::Info("Publisher stand-in: privacy page opened");
+    Log::Service("Publisher stand-in: privacy page opened");
 }
 
 const std::vector<PublisherService::LevelNotice>& PublisherService::LevelNotices() { return State().notices; }

@@ -38,7 +38,7 @@ void StoreReviewState::Finish() {
             pending.push_back(std::move(p));
             continue;
         }
-        Log::Info(p.line);
+        Log::Service(p.line);
         StoreReview::Complete(*p.op);
     }
 }

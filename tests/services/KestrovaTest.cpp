@@ -229,6 +229,24 @@ TEST_F(KestrovaTest, ASecondWrapperRemovesItselfAndEventsReachTheServices) {
     EXPECT_EQ(log.Count("Publisher stand-in: level "), 3u);
 }
 
+TEST_F(KestrovaTest, TheStandInsRecordStillReachesTheLogOnceTheGameSwitchesDiagnosticsOff) {
+    Kestrova* k = Make();
+    Frames(4);  // the service is ready
+    std::vector<std::string> sunk;
+    Log::SetSink([&](LogLevel, const std::string& line) { sunk.push_back(line); });
+    Log::SetEnabled(false);
+    k->StageProgressionEvent(Kestrova::EVENT_STATUS::COMPLETED, 5);
+    k->SkinOpenEvent(true);
+    k->ShowReviewDialog();
+    Frames(4);
+    Log::SetSink(nullptr);
+    Log::SetEnabled(true);
+    EXPECT_EQ(sunk, (std::vector<std::string>{"Publisher stand-in: level completed 5",
+                                              "Analytics stand-in: design event Shop:Skin:Buy",
+                                              "Store review stand-in: review flow 1 granted",
+                                              "Store review stand-in: review flow 1 launched"}));
+}
+
 // The review chain: request, then on success launch with what the request gave.
 TEST_F(KestrovaTest, TheReviewIsLaunchedOnlyAfterASuccessfulRequest) {
     struct Case {
