@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake pkg-config libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
           libsdl2-mixer-dev libsqlite3-dev libssl-dev fonts-dejavu-core libgtest-dev libgmock-dev
-          libbenchmark-dev)
+          libbenchmark-dev xvfb xdotool imagemagick)
 
 install_packages() {
     local missing=()

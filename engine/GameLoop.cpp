@@ -2,10 +2,8 @@
 
 #include <SDL.h>
 
-#include <chrono>
-#include <thread>
-
 #include "engine/Engine.h"
+#include "engine/FramePacer.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioDevice.h"
@@ -31,7 +29,8 @@ bool GameLoop::Open(bool headless) {
             sdlVideo_ = false;
             return false;
         }
-        Graphics::OpenForWindow(window_.sdl());
+        // Waiting for a display slower than the game would slow the game down (one step a frame).
+        Graphics::OpenForWindow(window_.sdl(), window_.RefreshRate() >= 59);
         Input::SetWindowMapper([this](int x, int y) { return window_.WindowToScreen(x, y); });
         AudioDevice::Open();
     } else {
@@ -57,8 +56,7 @@ void GameLoop::PumpEvents() {
                 if (ev.window.event == SDL_WINDOWEVENT_RESTORED) world.SendApplicationPause(false);
                 break;
             case SDL_RENDER_DEVICE_RESET:
-                // Every device texture is gone; a new device makes them again on first draw.
-                Graphics::OpenForWindow(window_.sdl());
+                if (Graphics* g = Graphics::Get()) g->ResetPresenter();
                 break;
             default:
                 break;
@@ -69,7 +67,7 @@ void GameLoop::PumpEvents() {
 
 void GameLoop::Run(long frames, const std::vector<Screenshot>& screenshots) {
     std::vector<bool> taken(screenshots.size(), false);
-    auto frameStart = std::chrono::steady_clock::now();
+    FramePacer pacer(FramePacer::Clock::now());
     for (long frame = 0; frames < 0 || frame < frames; ++frame) {
         PumpEvents();
         if (Engine::Get().quitRequested) break;
@@ -85,10 +83,7 @@ void GameLoop::Run(long frames, const std::vector<Screenshot>& screenshots) {
         if (!headless_) {
             if (g) window_.Present(*g);
             // Real time follows the fixed 1/60 s step, so a run is the same with or without a window.
-            frameStart += std::chrono::microseconds(16667);
-            auto now = std::chrono::steady_clock::now();
-            if (frameStart < now - std::chrono::milliseconds(250)) frameStart = now;  // after a stall, do not race
-            std::this_thread::sleep_until(frameStart);
+            pacer.Wait();
         }
     }
     for (size_t i = 0; i < screenshots.size(); ++i)

@@ -12,6 +12,13 @@ namespace engine {
 
 Window::~Window() { Close(); }
 
+int Window::RefreshRate() const {
+    if (!window_) return 0;
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 bool Window::Open(const char* title) {
     if (window_) return true;
     int sw = Screen::width(), sh = Screen::height();
@@ -61,9 +68,10 @@ Vector2 Window::WindowToScreen(int x, int y) const {
 
 void Window::Present(Graphics& graphics) {
     if (!window_) return;
+    // In the renderer's pixels, which outnumber the window's points on a high-DPI display; the
+    // mouse (in points) maps through the same box at its own scale, so both agree.
     int w = 0, h = 0;
-    SDL_Renderer* r = SDL_GetRenderer(window_);
-    if (!r || SDL_GetRendererOutputSize(r, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
+    if (!graphics.PresentSize(w, h)) SDL_GetWindowSizeInPixels(window_, &w, &h);
     Rect box = Letterbox(w, h, graphics.width(), graphics.height());
     graphics.Present(static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(std::lround(box.width)),
                      static_cast<int>(std::lround(box.height)));

@@ -33,6 +33,9 @@ public:
     static Vector2 WindowToScreen(float x, float y, const Rect& letterbox, int screenWidth, int screenHeight);
     Vector2 WindowToScreen(int x, int y) const;
 
+    // The display's refresh rate in Hz, 0 when unknown.
+    int RefreshRate() const;
+
     // Shows the frame of the graphics device letterboxed in the window.
     void Present(Graphics& graphics);
 

@@ -3,8 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "engine/Log.h"
@@ -29,6 +34,34 @@ constexpr int kInitialChannels = 32;
 constexpr int kMaxChannels = 256;
 constexpr int kVolumeMax = MIX_MAX_VOLUME;
 
+// While it lives, the process's stderr goes nowhere. The sound libraries under SDL print their
+// own stack of messages while they look for a device; whether one is found is reported in one
+// line of ours instead.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        saved_ = sink >= 0 ? fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0) : -1;
+        if (saved_ >= 0 && dup2(sink, STDERR_FILENO) < 0) {
+            close(saved_);
+            saved_ = -1;
+        }
+        if (sink >= 0) close(sink);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 bool Owns(const AudioVoice& v) {
     auto& s = S();
     return s.open && v.channel >= 0 && static_cast<size_t>(v.channel) < s.serials.size() &&
@@ -39,13 +72,21 @@ bool Owns(const AudioVoice& v) {
 bool AudioDevice::Open() {
     auto& s = S();
     if (s.open) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("No audio device (") + SDL_GetError() + "); sound is off.");
-        return false;
+    bool failed = false;
+    std::string error;
+    {
+        QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            failed = true;
+            error = SDL_GetError();
+        } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+            failed = true;
+            error = Mix_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("The audio device could not be opened (") + Mix_GetError() + "); sound is off.");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (failed) {
+        Log::Warning("No audio device (" + error + "); sound is off.");
         return false;
     }
     int freq = 0, ch = 0;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/render/Texture.h"
@@ -18,6 +20,21 @@ struct DeviceState {
 DeviceState& State() {
     static DeviceState s;
     return s;
+}
+// An OpenGL renderer whose driver is one of the software rasterizers (no GPU, as under a
+// virtual display).
+bool RasterizesOnCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (std::strstr(name, soft)) return true;
+    return false;
 }
 std::unique_ptr<Graphics>& Current() {
     static std::unique_ptr<Graphics> g;
@@ -39,38 +56,60 @@ Graphics& Graphics::Open(int width, int height) {
     return *g;
 }
 
-Graphics& Graphics::OpenForWindow(SDL_Window* window) {
+Graphics& Graphics::OpenForWindow(SDL_Window* window, bool vsync) {
     auto& g = Current();
     g.reset();
     g.reset(new Graphics());
     Graphics& d = *g;
     d.window_ = window;
-    d.width_ = Screen::width();
-    d.height_ = Screen::height();
-    d.windowRenderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!d.windowRenderer_) d.windowRenderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
-    if (!d.windowRenderer_) d.windowRenderer_ = SDL_CreateRenderer(window, -1, 0);
-    if (!d.windowRenderer_) {
-        Log::Error(std::string("Graphics: no renderer for the window: ") + SDL_GetError());
-    } else {
-        d.target_ = SDL_CreateTexture(d.windowRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, d.width_,
-                                      d.height_);
-        if (d.target_ && SDL_SetRenderTarget(d.windowRenderer_, d.target_) == 0) {
-            d.renderer_ = d.windowRenderer_;
-        } else {
-            // Draw in software and upload each finished frame instead.
-            if (d.target_) SDL_DestroyTexture(d.target_);
-            d.target_ = nullptr;
-            d.upload_ = SDL_CreateTexture(d.windowRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                          d.width_, d.height_);
-            d.InitSoftware(d.width_, d.height_);
-        }
-        if (d.target_) SDL_SetTextureScaleMode(d.target_, SDL_ScaleModeLinear);
-        if (d.upload_) SDL_SetTextureScaleMode(d.upload_, SDL_ScaleModeLinear);
-    }
-    if (d.renderer_) SDL_SetRenderDrawBlendMode(d.renderer_, SDL_BLENDMODE_BLEND);
+    d.vsync_ = vsync;
+    d.InitSoftware(Screen::width(), Screen::height());
+    d.OpenPresenter();
     d.Register();
     return d;
+}
+
+bool Graphics::OpenPresenter() {
+    ClosePresenter();
+    Uint32 sync = vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0;
+    presenter_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | sync);
+    if (presenter_ && RasterizesOnCpu(presenter_)) {
+        // GL drawn on the CPU spreads one scaled copy over every core; SDL's own software
+        // renderer does it on one thread for a fraction of the cost, and shows its surface
+        // straight to the display rather than through GL again (the hint).
+        SDL_DestroyRenderer(presenter_);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        presenter_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!presenter_) presenter_ = SDL_CreateRenderer(window_, -1, sync);
+    if (!presenter_) presenter_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!presenter_) {
+        Log::Error(std::string("Graphics: no renderer for the window: ") + SDL_GetError());
+        return false;
+    }
+    upload_ = SDL_CreateTexture(presenter_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    if (!upload_) {
+        Log::Error(std::string("Graphics: no window texture for the frame: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureScaleMode(upload_, SDL_ScaleModeLinear);
+    return true;
+}
+
+void Graphics::ClosePresenter() {
+    if (upload_) SDL_DestroyTexture(upload_);
+    if (presenter_) SDL_DestroyRenderer(presenter_);
+    upload_ = nullptr;
+    presenter_ = nullptr;
+}
+
+void Graphics::ResetPresenter() {
+    if (window_) OpenPresenter();
+}
+
+bool Graphics::PresentSize(int& width, int& height) const {
+    width = height = 0;
+    return presenter_ && SDL_GetRendererOutputSize(presenter_, &width, &height) == 0 && width > 0 && height > 0;
 }
 
 bool Graphics::InitSoftware(int width, int height) {
@@ -104,14 +143,8 @@ bool Graphics::IsLiveGeneration(uint64_t generation) {
 
 Graphics::~Graphics() {
     State().liveGeneration = 0;
-    if (renderer_ && renderer_ != windowRenderer_) SDL_DestroyRenderer(renderer_);
-    if (windowRenderer_) {
-        // Unbound first: SDL leaks a little when a renderer dies drawing into a texture.
-        SDL_SetRenderTarget(windowRenderer_, nullptr);
-        if (target_) SDL_DestroyTexture(target_);
-        if (upload_) SDL_DestroyTexture(upload_);
-        SDL_DestroyRenderer(windowRenderer_);
-    }
+    ClosePresenter();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
 
@@ -121,10 +154,10 @@ void Graphics::DrawTo(SDL_Texture* texture) {
     if (!renderer_) return;
     Flush();
     SDL_SetRenderTarget(renderer_, texture);
-    drawingToFrame_ = texture == (surface_ ? nullptr : target_);
+    drawingToFrame_ = texture == nullptr;
 }
 
-void Graphics::DrawToFrame() { DrawTo(surface_ ? nullptr : target_); }
+void Graphics::DrawToFrame() { DrawTo(nullptr); }
 
 void Graphics::Flush() {
     if (renderer_) SDL_RenderFlush(renderer_);
@@ -145,7 +178,6 @@ void Graphics::Clear(Color c) {
 }
 
 void Graphics::BeginFrame() {
-    // Only the software target can be kept and patched; a window's renderer draws fast anyway.
     if (surface_ && renderer_) cache_.Begin();
 }
 
@@ -190,60 +222,31 @@ void Graphics::FillRect(const SDL_FRect& r, Color c) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void Graphics::ReadCache() {
-    if (readCacheFrame_ == framesDrawn_ && !readCache_.empty()) return;
-    readCache_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, readCache_.data(), width_ * 4) != 0)
-        Log::Error(std::string("Graphics: the frame could not be read: ") + SDL_GetError());
-    readCacheFrame_ = framesDrawn_;
-}
-
 Color Graphics::ReadPixel(int x, int y) {
-    if (!renderer_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+    if (!renderer_ || !surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
     Flush();
     int row = height_ - 1 - y;
-    if (surface_) {
-        const auto* p = static_cast<const uint8_t*>(surface_->pixels) + row * surface_->pitch + x * 4;
-        uint32_t v = *reinterpret_cast<const uint32_t*>(p);
-        uint8_t r, g, b, a;
-        SDL_GetRGBA(v, surface_->format, &r, &g, &b, &a);
-        return Color::FromRGBA8(r, g, b, a);
-    }
-    ReadCache();
-    const uint8_t* p = readCache_.data() + (static_cast<size_t>(row) * width_ + x) * 4;
-    return Color::FromRGBA8(p[0], p[1], p[2], p[3]);
+    const auto* p = static_cast<const uint8_t*>(surface_->pixels) + row * surface_->pitch + x * 4;
+    uint32_t v = *reinterpret_cast<const uint32_t*>(p);
+    uint8_t r, g, b, a;
+    SDL_GetRGBA(v, surface_->format, &r, &g, &b, &a);
+    return Color::FromRGBA8(r, g, b, a);
 }
 
 std::vector<uint8_t> Graphics::ReadPixels() {
     std::vector<uint8_t> out;
-    if (!renderer_) return out;
+    if (!renderer_ || !surface_) return out;
     Flush();
-    if (surface_) {
-        out.resize(static_cast<size_t>(width_) * height_ * 4);
-        SDL_ConvertPixels(width_, height_, surface_->format->format, surface_->pixels, surface_->pitch,
-                          SDL_PIXELFORMAT_RGBA32, out.data(), width_ * 4);
-        return out;
-    }
-    readCacheFrame_ = UINT64_MAX;
-    ReadCache();
-    return readCache_;
+    out.resize(static_cast<size_t>(width_) * height_ * 4);
+    SDL_ConvertPixels(width_, height_, surface_->format->format, surface_->pixels, surface_->pitch,
+                      SDL_PIXELFORMAT_RGBA32, out.data(), width_ * 4);
+    return out;
 }
 
 bool Graphics::SavePNG(const std::string& path) {
-    if (!renderer_) return false;
-    int rc;
-    if (surface_) {
-        Flush();
-        rc = IMG_SavePNG(surface_, path.c_str());
-    } else {
-        std::vector<uint8_t> px = ReadPixels();
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), width_, height_, 32, width_ * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
-        rc = s ? IMG_SavePNG(s, path.c_str()) : -1;
-        if (s) SDL_FreeSurface(s);
-    }
-    if (rc != 0) {
+    if (!renderer_ || !surface_) return false;
+    Flush();
+    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
         Log::Error("Screenshot '" + path + "' could not be written: " + IMG_GetError());
         return false;
     }
@@ -251,23 +254,16 @@ bool Graphics::SavePNG(const std::string& path) {
 }
 
 void Graphics::Present(int dstX, int dstY, int dstW, int dstH) {
-    if (!windowRenderer_) return;
+    if (!presenter_ || !surface_) return;
     Flush();
-    SDL_Texture* frame = target_;
-    if (!frame && upload_ && surface_) {
-        SDL_UpdateTexture(upload_, nullptr, surface_->pixels, surface_->pitch);
-        frame = upload_;
-    }
-    SDL_SetRenderTarget(windowRenderer_, nullptr);
-    SDL_RenderSetClipRect(windowRenderer_, nullptr);
-    SDL_SetRenderDrawColor(windowRenderer_, 0, 0, 0, 255);
-    SDL_RenderClear(windowRenderer_);
-    if (frame) {
+    if (upload_) SDL_UpdateTexture(upload_, nullptr, surface_->pixels, surface_->pitch);
+    SDL_SetRenderDrawColor(presenter_, 0, 0, 0, 255);
+    SDL_RenderClear(presenter_);
+    if (upload_) {
         SDL_Rect dst{dstX, dstY, dstW, dstH};
-        SDL_RenderCopy(windowRenderer_, frame, nullptr, &dst);
+        SDL_RenderCopy(presenter_, upload_, nullptr, &dst);
     }
-    SDL_RenderPresent(windowRenderer_);
-    if (target_) SDL_SetRenderTarget(windowRenderer_, target_);
+    SDL_RenderPresent(presenter_);
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
-// The drawing device: an SDL renderer drawing every frame into one screen-sized target. Headless,
-// that is SDL's software renderer on a surface; with a window, the window's renderer draws into
-// a target texture of the same size, which is then scaled onto the window with bars (letterbox).
-// Both get the same drawing calls at the same resolution, so a frame looks the same in both.
+// The drawing device: SDL's software renderer drawing every frame into one screen-sized surface,
+// with or without a window. A window only shows the finished frame: its own renderer (the GPU
+// where there is one) uploads it and scales it into the window with bars (letterbox). So a
+// windowed frame is byte for byte the headless one, and the window costs one upload and one
+// scaled copy on top of drawing.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,10 +25,9 @@ public:
     // of that size is kept.
     static Graphics& Open();
     static Graphics& Open(int width, int height);
-    // A device on the window's own renderer, drawing into a target of the game's screen size.
-    // Falls back to the software device (presented through a streaming texture) when the window
-    // renderer cannot draw into textures.
-    static Graphics& OpenForWindow(SDL_Window* window);
+    // A software device of the game's screen size shown in the window; vsync asks the window's
+    // renderer to wait for the display on present (where the renderer can).
+    static Graphics& OpenForWindow(SDL_Window* window, bool vsync);
     static void Close();
     // True while the device of that generation is open (textures use it to know their copy is valid).
     static bool IsLiveGeneration(uint64_t generation);
@@ -77,22 +77,27 @@ public:
 
     // Window devices: shows the finished frame scaled into dst (window pixels), black bars around.
     void Present(int dstX, int dstY, int dstW, int dstH);
+    // The window's size in its renderer's pixels (larger than the window's size on high-DPI
+    // displays); false without a window.
+    bool PresentSize(int& width, int& height) const;
+    // The window renderer lost its textures (SDL_RENDER_DEVICE_RESET): make it again. The frame
+    // and every game texture live on the software device and are not affected.
+    void ResetPresenter();
 
 private:
     Graphics() = default;
     bool InitSoftware(int width, int height);
     void Register();
-    void ReadCache();  // window devices: target pixels into the read cache
     bool Recording() const { return cache_.recording() && drawingToFrame_; }
+    bool OpenPresenter();
+    void ClosePresenter();
 
-    SDL_Surface* surface_ = nullptr;        // software target
-    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;   // the frame
+    SDL_Renderer* renderer_ = nullptr; // software renderer drawing into surface_
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* windowRenderer_ = nullptr; // window device; == renderer_ unless software fallback
-    SDL_Texture* target_ = nullptr;          // window device: the frame texture
-    SDL_Texture* upload_ = nullptr;          // software fallback: streaming copy of surface_
-    std::vector<uint8_t> readCache_;          // window device: last read of the target, RGBA
-    uint64_t readCacheFrame_ = UINT64_MAX;
+    SDL_Renderer* presenter_ = nullptr; // the window's renderer
+    SDL_Texture* upload_ = nullptr;     // presenter_'s streaming copy of the frame
+    bool vsync_ = false;                // asked for, on each (re)opening of presenter_
     int width_ = 0, height_ = 0;
     uint64_t generation_ = 0;
     uint64_t framesDrawn_ = 0;
