@@ -14,15 +14,21 @@ for tool in Xvfb xdotool import compare convert; do
 done
 
 screen_w=750 screen_h=1334
-# PLAY on the title, in screen pixels (origin bottom left), as the hub's play script taps it.
-play_x=375 play_y=337
+# The tap on PLAY that opens the hub's play script: its frame and place in screen pixels
+# (origin bottom left).
+play_script="$here/../content/hub_play.input"
+read -r tap_frame _ _ play_x play_y < <(grep -m1 -E '^[0-9]+ down ' "$play_script")
+tap_up=$(grep -m1 -E '^[0-9]+ up ' "$play_script")
+[ -n "${play_y:-}" ] && [ -n "$tap_up" ] || { echo "no tap on PLAY in $play_script" >&2; exit 1; }
 # Normalised RMSE between a window and its expected picture. The same bilinear scaling as the
-# game's leaves about 0.002; a frame cut off, shifted or unscaled, or the title where the hub
-# should be, is above 0.3.
-tolerance=0.02
-# The hub pulses (badges, the drawing hint), so the window is compared with hub frames over two
-# seconds, every third frame, and the closest counts.
-hub_frames=$(seq 400 3 517)
+# game's leaves about 0.002 and the hub's pulse up to 0.01 more; the frame one pixel off is
+# 0.07, scaled 1% wrong 0.15, cut off or the title where the hub should be above 0.3.
+tolerance=0.03
+# The title stands still well after the tap would come. The hub pulses (badges, the
+# drawing hint), so the window is compared with hub frames over 1.6 seconds, every other frame,
+# and the closest counts.
+title_frame=$((tap_frame + 99))
+hub_frames=$(seq $((tap_frame + 300)) 2 $((tap_frame + 395)))
 limit=120  # seconds for any one wait
 
 work=$(mktemp -d)
@@ -41,12 +47,12 @@ fail() {
 }
 
 # The references: the settled title and the hub after a tap on PLAY, drawn headless.
-printf '100 down 0 %d %d\n104 up 0 %d %d\n' $play_x $play_y $play_x $play_y >"$work/play.input"
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" --headless --seed 7 --frames 200 --prefs "$work/ref1.db" \
-    --screenshot "$work/title.png@199" >"$work/ref.log" 2>&1 || fail "headless title run"
+printf '%s %s %s %s %s\n%s\n' $tap_frame down 0 $play_x $play_y "$tap_up" >"$work/play.input"
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" --headless --seed 7 --frames $((title_frame + 1)) \
+    --prefs "$work/ref1.db" --screenshot "$work/title.png@$title_frame" >"$work/ref.log" 2>&1 || fail "headless title run"
 shots=()
 for f in $hub_frames; do shots+=(--screenshot "$work/hub$f.png@$f"); done
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" --headless --seed 7 --frames 520 --prefs "$work/ref2.db" \
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" --headless --seed 7 --frames $((tap_frame + 396)) --prefs "$work/ref2.db" \
     --input "$work/play.input" "${shots[@]}" >>"$work/ref.log" 2>&1 || fail "headless hub run"
 for f in title $(printf 'hub%s ' $hub_frames); do [ -s "$work/$f.png" ] || fail "no headless frame $f"; done
 
@@ -65,7 +71,7 @@ expect() {
 }
 
 # matches SHOT EXPECTED...: takes a screenshot of the window and compares it with each expected
-# picture until one is close enough; the best score so far is in $work/score.
+# picture; true when the closest is within the tolerance. Its score is in $work/score.
 matches() {
     local shot=$1
     shift
@@ -76,10 +82,9 @@ matches() {
         score=$(sed -n 's/.*(\([0-9.e-]*\)).*/\1/p' <<<"$out")
         [ -n "$score" ] || { echo "$out" >"$work/score"; return 1; }
         best=$(awk -v a="$best" -v b="$score" 'BEGIN { print (b < a ? b : a) }')
-        echo "$best" >"$work/score"
-        awk -v s="$score" -v t=$tolerance 'BEGIN { exit !(s <= t) }' && return 0
     done
-    return 1
+    echo "$best" >"$work/score"
+    awk -v s="$best" -v t=$tolerance 'BEGIN { exit !(s <= t) }'
 }
 
 has_size() { [ "$(window_size)" = "$1 $2" ]; }
