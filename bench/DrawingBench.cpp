@@ -123,7 +123,32 @@ void BM_StrokeEndOnAFullCanvas(benchmark::State& state) {
     state.counters["candidates"] = static_cast<double>(hub.match->availableWeaponsNo.size());
     state.counters["ink"] = hub.manager->lineLength + 200;
 }
-BENCHMARK(BM_StrokeEndOnAFullCanvas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StrokeEndOnAFullCanvas)->Unit(benchmark::kMicrosecond);
+
+// The parts of that frame: the match alone (every sample queried, every candidate scored, the
+// choice saved), and the same frame without a stroke ending (the baseline of the scene).
+void BM_StrokeEndMatchOnly(benchmark::State& state) {
+    Hub hub(true);
+    hub.manager->lenghLimit = 0;
+    for (float y = 420; hub.manager->lineLength < 2780 && y > -420; y -= 60) {
+        hub.StrokeAt(y, -280, -280 + 560);
+        hub.Lift(y, -280 + 560);
+    }
+    for (auto _ : state) hub.match->CheckDrawing();
+    state.counters["samples"] = hub.match->rayNum;
+}
+BENCHMARK(BM_StrokeEndMatchOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameOnAFullCanvasWithoutStrokeEnd(benchmark::State& state) {
+    Hub hub(true);
+    hub.manager->lenghLimit = 0;
+    for (float y = 420; hub.manager->lineLength < 2780 && y > -420; y -= 60) {
+        hub.StrokeAt(y, -280, -280 + 560);
+        hub.Lift(y, -280 + 560);
+    }
+    for (auto _ : state) Hub::Step();
+}
+BENCHMARK(BM_FrameOnAFullCanvasWithoutStrokeEnd)->Unit(benchmark::kMicrosecond);
 
 // The match's set-up of one hub opening with every pack unlocked: each candidate instantiated,
 // placed, sampled over the 651 points and turned into a hint silhouette.

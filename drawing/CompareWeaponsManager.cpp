@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Renderer.h"
 #include "framework/DebugManager.h"
@@ -127,7 +128,7 @@ void CompareWeaponsManager::CheckWeapons() {
 
         // The dragon's flat model has no animation to stop: its hint stands still as it is.
 
-        QueryPoints(WEAPON_TAG, weaponsMatchArray[i]);
+        QueryPoints(WEAPON_TAG, weaponsMatchArray[i], true);
 
         model->gameObject()->SetActive(false);
         if (auto* silhouette = model->GetComponent<engine::PolygonCollider2D>()) engine::Destroy(silhouette);
@@ -175,16 +176,46 @@ const std::vector<Vector2>& CompareWeaponsManager::Samples() {
     return samples_;
 }
 
-void CompareWeaponsManager::QueryPoints(const char* tag, SampleBits& flags) {
+void CompareWeaponsManager::QueryPoints(const char* tag, SampleBits& flags, bool clearOnly) {
     if (!WeaponMatchMath::IsValidGrid(rayNum, rowNum)) return;
     const size_t count = std::min(static_cast<size_t>(rayNum), flags.size());
+    const std::vector<Vector2>& samples = Samples();
+    const Vector2* at = samples.data();
+    size_t n = count;
+    if (clearOnly) {
+        // Outside every collider bearing the tag a sample can only stay clear: only the samples
+        // within their bounds are asked.
+        engine::PhysicsWorld& world = engine::PhysicsWorld::Get();
+        world.Sync();
+        bool any = false;
+        Vector2 lo, hi;
+        for (engine::Collider2D* c : world.colliders()) {
+            if (!c->isActiveAndEnabled() || !c->gameObject()->CompareTag(tag)) continue;
+            const engine::Bounds b = c->bounds();
+            const Vector2 bl(b.center.x - b.extents.x, b.center.y - b.extents.y);
+            const Vector2 tr(b.center.x + b.extents.x, b.center.y + b.extents.y);
+            lo = any ? Vector2::Min(lo, bl) : bl;
+            hi = any ? Vector2::Max(hi, tr) : tr;
+            any = true;
+        }
+        if (!any) return;
+        inBounds_.clear();
+        index_.clear();
+        for (size_t j = 0; j < count; ++j) {
+            const Vector2 p = samples[j];
+            if (p.x < lo.x - 1 || p.x > hi.x + 1 || p.y < lo.y - 1 || p.y > hi.y + 1) continue;
+            inBounds_.push_back(p);
+            index_.push_back(j);
+        }
+        at = inBounds_.data();
+        n = inBounds_.size();
+    }
     // Each sample is a zero-length ray, i.e. the nearest collider under the point; one physics
     // sync serves them all.
-    const std::vector<Vector2>& at = Samples();
-    hits_.resize(count);
-    engine::Physics2D::OverlapPoints(at.data(), count, hits_.data(), engine::Physics2D::DefaultRaycastLayers);
-    for (size_t j = 0; j < count; ++j)
-        if (hits_[j]) flags[j] = hits_[j]->gameObject()->CompareTag(tag);
+    hits_.resize(n);
+    engine::Physics2D::OverlapPoints(at, n, hits_.data(), engine::Physics2D::DefaultRaycastLayers);
+    for (size_t k = 0; k < n; ++k)
+        if (hits_[k]) flags[clearOnly ? index_[k] : k] = hits_[k]->gameObject()->CompareTag(tag);
 }
 
 void CompareWeaponsManager::CheckDrawing() {
@@ -203,13 +234,17 @@ void CompareWeaponsManager::CompareDrawingAndWeapons() {
     scores_.assign(n, 0.0f);
     for (size_t i = 0; i < n; ++i) scores_[i] = WeaponMatchMath::Score(drawingMatchArray, weaponsMatchArray[i]);
 
-    if (WeaponMatchMath::SelectEligible(scores_, matchTolerancePercent, selectWeaponNoList))
-        for (size_t i = 0; i < n; ++i) engine::Log::Info(ModelName(static_cast<int>(i)) + " __ " + ScoreText(scores_[i]));
-
-    engine::Log::Info("");
-    for (int e : selectWeaponNoList)
-        engine::Log::Info(ScoreText(scores_[static_cast<size_t>(e)]) + " % " + ModelName(e));
-    engine::Log::Info("");
+    const bool fallback = WeaponMatchMath::SelectEligible(scores_, matchTolerancePercent, selectWeaponNoList);
+    // The scores' diagnostic lines, built only when someone reads them: a stroke end has
+    // microseconds to spare.
+    if (engine::Log::Wanted()) {
+        if (fallback)
+            for (size_t i = 0; i < n; ++i) engine::Log::Info(ModelName(static_cast<int>(i)) + " __ " + ScoreText(scores_[i]));
+        engine::Log::Info("");
+        for (int e : selectWeaponNoList)
+            engine::Log::Info(ScoreText(scores_[static_cast<size_t>(e)]) + " % " + ModelName(e));
+        engine::Log::Info("");
+    }
 
     if (selectWeaponNoList.empty() || availableWeaponsNo.size() < n) {
         engine::Log::Warning("CompareWeaponsManager: no candidate weapons; the selected weapon is kept");

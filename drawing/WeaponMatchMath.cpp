@@ -30,18 +30,30 @@ void SampleBits::assign(size_t n, bool value) {
     if (value && (n & 63)) words_.back() = (uint64_t{1} << (n & 63)) - 1;
 }
 
+namespace {
+// The processor's bit count where it has one (chosen once at load), a portable one elsewhere.
+[[gnu::target_clones("popcnt", "default")]] void CountBits(const uint64_t* a, const uint64_t* b, size_t n, int& both,
+                                                          int& inB) {
+    both = inB = 0;
+    for (size_t k = 0; k < n; ++k) {
+        both += std::popcount(a[k] & b[k]);
+        inB += std::popcount(b[k]);
+    }
+}
+}  // namespace
+
 int SampleBits::Count() const {
-    int n = 0;
-    for (uint64_t w : words_) n += std::popcount(w);
+    int both = 0, n = 0;
+    CountBits(words_.data(), words_.data(), words_.size(), both, n);
     return n;
 }
 
 float WeaponMatchMath::Score(const SampleBits& drawing, const SampleBits& weapon) {
     const std::vector<uint64_t>&d = drawing.words(), &w = weapon.words();
     const size_t n = std::min(d.size(), w.size());
-    int hits = 0;
-    for (size_t k = 0; k < n; ++k) hits += std::popcount(d[k] & w[k]);
-    const int count = weapon.Count();
+    int hits = 0, inWeapon = 0;
+    CountBits(d.data(), w.data(), n, hits, inWeapon);
+    const int count = n == w.size() ? inWeapon : weapon.Count();
     if (count == 0) return std::numeric_limits<float>::quiet_NaN();
     return static_cast<float>(hits) / static_cast<float>(count) * 100.0f;
 }

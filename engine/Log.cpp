@@ -37,6 +37,7 @@ void Log::Write(LogLevel level, std::string_view message) {
 
 void Log::SetEnabled(bool enabled) { g_enabled = enabled; }
 bool Log::IsEnabled() { return g_enabled; }
+bool Log::Wanted() { return g_enabled || g_capture; }
 void Log::SetSink(Sink sink) { g_sink = std::move(sink); }
 
 LogCapture::LogCapture() : previous_(g_capture) { g_capture = this; }

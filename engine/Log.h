@@ -24,6 +24,8 @@ public:
     // The engine logger switch; when off nothing but Service lines reaches the sink.
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
+    // True when a line would reach a sink or a capture: lines costly to build can be skipped.
+    static bool Wanted();
 
     // Replaces the sink (stderr by default); an empty sink restores the default.
     static void SetSink(Sink sink);

@@ -99,11 +99,21 @@ void Physics2D::OverlapPoints(const Vector2* points, size_t count, Collider2D** 
         int layerMask;
         Collider2D* best = nullptr;
         float bestZ = 0;
+        bool zKnown = false;  // depth is asked only when two colliders share the point
         bool ReportFixture(b2Fixture* f) override {
             Collider2D* c = PhysicsWorld::ColliderOf(f);
             if (!c || c == best || !Accept(c, layerMask) || !PhysicsWorld::FixtureContains(f, p)) return true;
+            if (!best) {
+                best = c;
+                zKnown = false;
+                return true;
+            }
+            if (!zKnown) {
+                bestZ = best->transform()->position().z;
+                zKnown = true;
+            }
             const float z = c->transform()->position().z;
-            if (!best || z < bestZ || (z == bestZ && c->order() > best->order())) {
+            if (z < bestZ || (z == bestZ && c->order() > best->order())) {
                 best = c;
                 bestZ = z;
             }

@@ -17,15 +17,13 @@ const std::vector<Vector2>& PolygonCollider2D::points() const {
 void PolygonCollider2D::set_points(std::vector<Vector2> value) {
     if (paths_.empty()) paths_.emplace_back();
     paths_[0] = std::move(value);
-    piecesValid_ = false;
-    ShapeChanged();
+    PathsChanged();
 }
 
 void PolygonCollider2D::set_pathCount(int count) {
     if (count < 0) count = 0;
     paths_.resize(static_cast<size_t>(count));
-    piecesValid_ = false;
-    ShapeChanged();
+    PathsChanged();
 }
 
 std::vector<Vector2> PolygonCollider2D::GetPath(int index) const {
@@ -40,8 +38,7 @@ void PolygonCollider2D::SetPath(int index, std::vector<Vector2> points) {
         return;
     }
     paths_[static_cast<size_t>(index)] = std::move(points);
-    piecesValid_ = false;
-    ShapeChanged();
+    PathsChanged();
 }
 
 int PolygonCollider2D::GetTotalPointCount() const {
@@ -50,25 +47,30 @@ int PolygonCollider2D::GetTotalPointCount() const {
     return static_cast<int>(n);
 }
 
+void PolygonCollider2D::PathsChanged() {
+    pieces_ = std::make_shared<PieceCache>();
+    ShapeChanged();
+}
+
 void PolygonCollider2D::Decompose() const {
-    if (piecesValid_) return;
-    pieces_.clear();
-    pieces_.reserve(paths_.size());
-    for (const auto& p : paths_) pieces_.push_back(PolygonDecomposition::Decompose(p));
-    piecesValid_ = true;
+    if (pieces_->valid) return;
+    pieces_->pieces.clear();
+    pieces_->pieces.reserve(paths_.size());
+    for (const auto& p : paths_) pieces_->pieces.push_back(PolygonDecomposition::Decompose(p));
+    pieces_->valid = true;
 }
 
 const PolygonDecomposition::Result& PolygonCollider2D::Pieces(int index) const {
     static const PolygonDecomposition::Result none{{}, PolygonDecomposition::Status::TooFewPoints, false};
     Decompose();
-    if (index < 0 || index >= static_cast<int>(pieces_.size())) return none;
-    return pieces_[static_cast<size_t>(index)];
+    if (index < 0 || index >= static_cast<int>(pieces_->pieces.size())) return none;
+    return pieces_->pieces[static_cast<size_t>(index)];
 }
 
 void PolygonCollider2D::AppendShapes(const Affine2& toFrame, ShapeSet2D& out) const {
     Decompose();
     Vector2 o = offset();
-    for (const auto& result : pieces_) {
+    for (const auto& result : pieces_->pieces) {
         if (result.status != PolygonDecomposition::Status::Ok) out.rejected = true;
         for (const auto& piece : result.pieces) {
             std::vector<Vector2> poly;

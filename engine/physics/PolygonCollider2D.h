@@ -3,6 +3,7 @@
 // filled on its own; concave and self-crossing paths are decomposed into convex pieces (see
 // PolygonDecomposition), and a path that cannot be filled (fewer than 3 points, no area, points
 // that are not numbers) adds nothing. Paths do not cut holes in each other.
+#include <memory>
 #include <vector>
 
 #include "engine/physics/Collider2D.h"
@@ -36,9 +37,16 @@ protected:
 private:
     void Decompose() const;
 
+    // The pieces of the current paths, shared with copies (clones of one template decompose
+    // once between them); a copy that changes its paths gets a cache of its own.
+    struct PieceCache {
+        std::vector<PolygonDecomposition::Result> pieces;
+        bool valid = false;
+    };
+    void PathsChanged();
+
     std::vector<std::vector<Vector2>> paths_;
-    mutable std::vector<PolygonDecomposition::Result> pieces_;
-    mutable bool piecesValid_ = false;
+    mutable std::shared_ptr<PieceCache> pieces_ = std::make_shared<PieceCache>();
 };
 
 }  // namespace engine

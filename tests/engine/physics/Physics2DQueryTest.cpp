@@ -63,6 +63,33 @@ TEST_F(Physics2DQueryTest, SeveralAnswersComeNearestTheCameraFirst) {
     EXPECT_EQ(Physics2D::OverlapCircle({200, 0}, 40), nullptr);
 }
 
+// The many-point query gives each point the answer of its own point query: nearest first,
+// later made on a tie, masks, moves made this frame, bad points.
+TEST_F(Physics2DQueryTest, ManyPointsAnswerAsOnePointQueryEach) {
+    GameObject* back = Box("Back", {0, 0}, {60, 60});
+    back->transform()->set_position({0, 0, 10});
+    GameObject* front = Box("Front", {20, 0}, {40, 40});
+    front->transform()->set_position({20, 0, -10});
+    GameObject* tie = Box("Tie", {-20, 10}, {40, 40});
+    tie->transform()->set_position({-20, 10, 10});
+    GameObject* hidden = Box("Hidden", {0, -20}, {30, 30});
+    hidden->set_layer(2);  // "Ignore Raycast"
+    Steps(1);
+    front->transform()->set_position({25, 5, -10});  // not stepped yet
+    std::vector<Vector2> points;
+    for (float y = -40; y <= 40; y += 7.5f)
+        for (float x = -40; x <= 40; x += 7.5f) points.push_back({x, y});
+    points.push_back({std::numeric_limits<float>::quiet_NaN(), 0});
+    std::vector<Collider2D*> many(points.size(), reinterpret_cast<Collider2D*>(1));
+    Physics2D::OverlapPoints(points.data(), points.size(), many.data());
+    int hits = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(many[i], Physics2D::OverlapPoint(points[i])) << points[i].x << ", " << points[i].y;
+        hits += many[i] != nullptr;
+    }
+    EXPECT_GT(hits, 20);
+}
+
 TEST_F(Physics2DQueryTest, MasksSelectLayers) {
     Layers::Define(10, "Weapon");
     GameObject* plain = Box("Plain", {0, 0}, {50, 50});
@@ -152,6 +179,20 @@ TEST_F(Physics2DQueryTest, ShapesOfEachKind) {
 // A cup: a U of wall thickness 20, 200 wide and 150 tall, open at the top.
 std::vector<Vector2> CupOutline() {
     return {{-100, 0}, {100, 0}, {100, 150}, {80, 150}, {80, 20}, {-80, 20}, {-80, 150}, {-100, 150}};
+}
+
+// Copies share the pieces of an outline until one of them gets an outline of its own.
+TEST_F(Physics2DQueryTest, CopiesOfAnOutlineKeepTheirOwnShapeOnceChanged) {
+    GameObject* cup = GameObject::Create("Cup");
+    cup->AddComponent<PolygonCollider2D>()->set_points(CupOutline());
+    GameObject* copy = Instantiate(cup);
+    auto* mine = copy->GetComponent<PolygonCollider2D>();
+    EXPECT_FALSE(mine->OverlapPoint({0, 100}));
+    mine->set_points({{-100, 0}, {100, 0}, {100, 150}, {-100, 150}});
+    EXPECT_TRUE(mine->OverlapPoint({0, 100}));
+    EXPECT_EQ(mine->Pieces(0).pieces.size(), 1u);
+    EXPECT_GT(cup->GetComponent<PolygonCollider2D>()->Pieces(0).pieces.size(), 1u);
+    EXPECT_FALSE(cup->GetComponent<PolygonCollider2D>()->OverlapPoint({0, 100}));
 }
 
 TEST_F(Physics2DQueryTest, ConcaveOutlineCollidesWhereItShould) {
