@@ -74,7 +74,7 @@ TEST_F(Physics2DQueryTest, ManyPointsAnswerAsOnePointQueryEach) {
     tie->transform()->set_position({-20, 10, 10});
     GameObject* hidden = Box("Hidden", {0, -20}, {30, 30});
     hidden->set_layer(2);  // "Ignore Raycast"
-    Steps(1);
+    Frames(1);
     front->transform()->set_position({25, 5, -10});  // not stepped yet
     std::vector<Vector2> points;
     for (float y = -40; y <= 40; y += 7.5f)
