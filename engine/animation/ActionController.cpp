@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/HandIK.h"
 #include "engine/animation/MovementController.h"
@@ -182,7 +183,11 @@ void ActionController::UpdateLocomotion(bool force) {
     a->Play(want);
 }
 
-void ActionController::FixedUpdate() {
+void ActionController::OnEnable() { AnimationSystem::Get().Add(this); }
+
+void ActionController::OnDisable() { AnimationSystem::Get().Remove(this); }
+
+void ActionController::Tick() {
     if (animator) animator->speed = animationSpeed;
     if (!action_.empty() && !IsActive(action_)) {
         const bool replaced = animator && !animator->IsInState(actionState_);

@@ -108,7 +108,10 @@ public:
     std::function<std::pair<int, int>()> plainAttackNumbers;
 
     void Awake() override;
-    void FixedUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // Settles the running action once per fixed step (the animation system calls it).
+    void Tick();
 
     bool CanStartAction(std::string_view action) const;
     bool StartAction(std::string_view action);

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/animation/PuppetRig.h"
 
 namespace engine {
@@ -33,7 +34,9 @@ void Animator::Awake() {
     }
 }
 
-void Animator::FixedUpdate() { Advance(Time::fixedDeltaTime()); }
+void Animator::OnEnable() { AnimationSystem::Get().Add(this); }
+
+void Animator::OnDisable() { AnimationSystem::Get().Remove(this); }
 
 void Animator::set_runtimeAnimatorController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);

@@ -3,8 +3,8 @@
 // name (Play) or by an integer parameter that a transition watches. A state shows one clip; a
 // looping clip runs until another state is played, a one-shot clip moves on to its `next`
 // state when it ends (or holds its last pose when there is none). Each change of state
-// cross-fades over the controller's fade time. The animator advances and poses the rig in the
-// fixed step, before the physics step, by the fixed step times its speed.
+// cross-fades over the controller's fade time. While enabled, the animator advances by the
+// fixed step times its speed and poses the rig in the Pose phase (see AnimationSystem).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,7 +54,8 @@ public:
     float speed = 1.0f;
 
     void Awake() override;
-    void FixedUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const { return controller_; }
     // Plays the controller's default state (at once, without a fade).
