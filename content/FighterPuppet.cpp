@@ -101,8 +101,12 @@ std::vector<std::shared_ptr<engine::Material>> SlotMaterials(const PuppetColors&
     return out;
 }
 
-// The human base body: skin-toned head and hands, a plain top, trousers and shoes.
-void AddHumanBase(engine::PuppetPiece& body, const PuppetColors& c) {
+}  // namespace
+
+void AddHumanBody(engine::PuppetPiece& body, const PuppetColors& c, bool slotted, bool face, bool hair) {
+    const int SlotSkin = slotted ? content::SlotSkin : -1, SlotTop = slotted ? content::SlotTop : -1,
+              SlotLegs = slotted ? content::SlotLegs : -1, SlotShoes = slotted ? content::SlotShoes : -1,
+              SlotHair = slotted ? content::SlotHair : -1;
     const Color shade = Color::Lerp(c.skin, Color::Hex(0x8A4B2A), 0.25f);
     // Legs, near and far alike; the far ones are darker so the two read apart.
     for (int side = 0; side < 2; ++side) {
@@ -126,14 +130,13 @@ void AddHumanBase(engine::PuppetPiece& body, const PuppetColors& c) {
     // Head: big and round, an ear, hair over the back and the top, and a simple face.
     Add(body, Oval({0.06f, 0.33f}, 0.37f, 0.36f, 28), Head, c.skin, SlotSkin, 3);
     Add(body, Oval({-0.03f, 0.3f}, 0.07f, 0.085f, 12), Head, shade, -1, 4, 0.018f);
-    Poly hair = Sector({0.06f, 0.33f}, 0.0f, 0.385f, 60.0f, 215.0f, 14);
-    Add(body, std::move(hair), Head, c.hair, SlotHair, 4, 0.0f);
+    if (hair) Add(body, Sector({0.06f, 0.33f}, 0.0f, 0.385f, 60.0f, 215.0f, 14), Head, c.hair, SlotHair, 4, 0.0f);
+    if (!face) return;
     AddFlat(body, Oval({0.25f, 0.36f}, 0.04f, 0.06f, 12), Head, kOutlineColor, -1, 12);
     AddFlat(body, Oval({0.37f, 0.36f}, 0.035f, 0.055f, 12), Head, kOutlineColor, -1, 12);
     AddFlat(body, Tube(Arc({0.3f, 0.25f}, 0.07f, 215.0f, 325.0f, 6), {0.014f}), Head, kOutlineColor, -1, 12);
 }
 
-}  // namespace
 
 FighterBody BuildBody(GameObject* root, const std::string& controllerName, const PuppetColors& colors) {
     FighterBody b;
@@ -176,7 +179,7 @@ FighterBody BuildBody(GameObject* root, const std::string& controllerName, const
 
 FighterBody BuildHumanBody(GameObject* root, const PuppetColors& colors, const std::string& controllerName) {
     FighterBody b = BuildBody(root, controllerName, colors);
-    AddHumanBase(*b.body->AddComponent<engine::PuppetPiece>(), colors);
+    AddHumanBody(*b.body->AddComponent<engine::PuppetPiece>(), colors, true);
     return b;
 }
 

@@ -68,6 +68,10 @@ FighterBody BuildHumanBody(engine::GameObject* root, const PuppetColors& colors 
                            const std::string& controllerName = "TwoHandedSword");
 // The kit and rig of a body on any skeleton (the creatures'); its pieces are the caller's.
 FighterBody BuildBody(engine::GameObject* root, const std::string& controllerName, const PuppetColors& colors);
+// The human base body's polygons: skin-toned head and hands, a plain top, trousers and shoes,
+// hair and a simple face. Slotted polygons take their colours from the renderer's slots (so
+// tints and colour variants reach them); unslotted ones keep the given colours (costumes).
+void AddHumanBody(engine::PuppetPiece& piece, const PuppetColors& colors, bool slotted, bool face = true, bool hair = true);
 // The parts of a body built earlier under root (found by the layout above).
 FighterBody FindBody(engine::GameObject* root);
 

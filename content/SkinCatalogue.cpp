@@ -8,6 +8,7 @@
 #include "content/Catalogues.h"
 #include "content/FlatParts.h"
 #include "content/ShapeKit.h"
+#include "content/SkinKinds.h"
 #include "drawing/SkinListManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -53,7 +54,6 @@ Poly Poly3(Vector2 a, Vector2 b, Vector2 c) { return {a, b, c}; }
 
 // ------------------------------------------------------------------ head: hats
 
-enum class Hat { None, Cap, Beanie, TopHat, Crown, Cowboy, Viking, Chef, Wizard, Party, Knight, Pirate, Headband, Bunny, Halo, Samurai };
 
 Look HatLook(Hat hat, Color main, Color trim) {
     Look l;
@@ -259,7 +259,6 @@ Look FaceLook(const FaceRow& f) {
 
 // ------------------------------------------------------------------ body: tops
 
-enum class Top { None, Tee, Stripes, Hoodie, Suit, Tank, Star, Vest, Armour, Kimono, Hero, Sailor, Flower, Tux, Coat, Robe };
 
 Look TopLook(Top top, Color main, Color trim) {
     Look l;
@@ -327,7 +326,6 @@ Look TopLook(Top top, Color main, Color trim) {
 
 // ------------------------------------------------------------------ legs
 
-enum class Pants { None, Jeans, Shorts, Skirt, Stripes, Cargo, Armour, Tights, Kilt, Joggers, Flares, Patched };
 
 Look PantsLook(Pants pants, Color main, Color trim) {
     Look l;
@@ -371,7 +369,6 @@ Look PantsLook(Pants pants, Color main, Color trim) {
 
 // ------------------------------------------------------------------ feet
 
-enum class Shoe { None, Sneaker, Boot, Sandal, Flipper, Skate, Slipper, Heel, Geta, Clog, Rain, Spike };
 
 Look ShoeLook(Shoe shoe, Color main, Color trim) {
     Look l;
@@ -511,8 +508,6 @@ const std::vector<FeetRow>& FeetRows() {
     return rows;
 }
 
-// A full set stands for one skin of each of the five parts; the others are whole costumes.
-enum class Costume { Set, Dino, Robot, Ghost, Astronaut, Banana, Penguin, Pumpkin, Snowman, Shark, Bear, Mummy, Alien, Cactus };
 
 struct SpecialRow {
     Costume costume;
@@ -749,6 +744,27 @@ void FillSkinLists(SkinListManager& catalogue) {
         lists[p]->clear();
         for (int no = 0; no < PartCount(part); ++no) lists[p]->push_back(Record(part, no));
     }
+}
+
+SkinStyle SkinRowStyle(Part part, int no) {
+    SkinStyle style;
+    if (static_cast<int>(part) < 0 || part >= Part::MAX || no < 0 || no >= PartCount(part)) return style;
+    const size_t i = static_cast<size_t>(no);
+    auto take = [&style](int kind, Color main, Color trim) {
+        style.kind = kind;
+        style.main = main;
+        style.trim = trim;
+    };
+    switch (part) {
+        case Part::HEAD: take(static_cast<int>(HeadRows()[i].hat), HeadRows()[i].main, HeadRows()[i].trim); break;
+        case Part::FACE: take(0, FaceRows()[i].face.accent, FaceRows()[i].face.accent); break;
+        case Part::BODY: take(static_cast<int>(BodyRows()[i].top), BodyRows()[i].main, BodyRows()[i].trim); break;
+        case Part::LEGS: take(static_cast<int>(LegsRows()[i].pants), LegsRows()[i].main, LegsRows()[i].trim); break;
+        case Part::FEET: take(static_cast<int>(FeetRows()[i].shoe), FeetRows()[i].main, FeetRows()[i].trim); break;
+        default: take(static_cast<int>(SpecialRows()[i].costume), SpecialRows()[i].main, SpecialRows()[i].trim); break;
+    }
+    if (part == Part::SPECIAL || no != 0) style.polygons = PartLook(part, no).parts;
+    return style;
 }
 
 }  // namespace content

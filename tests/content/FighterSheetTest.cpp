@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "battle/fighter/CharacterAvater.h"
+#include "content/Catalogues.h"
+#include "content/FighterAvatar.h"
 #include "content/FighterClips.h"
 #include "content/FighterPuppet.h"
 #include "content/FlatParts.h"
@@ -16,6 +19,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/HandIK.h"
 #include "engine/animation/PuppetRig.h"
+#include "framework/GameSaveData.h"
 #include "tests/content/ContactSheet.h"
 
 using engine::GameObject;
@@ -82,6 +86,61 @@ TEST_F(FighterSheetTest, FilmstripsOfEveryHumanClip) {
         const std::string path = BuildFolderFile("fighter_clips_" + controller + ".png");
         ASSERT_TRUE(sheet.Save(path));
     }
+}
+
+// An avatar in its idle pose, holding a blade.
+CharacterAvater* IdleAvatar() {
+    content::FighterBody b = PosedBody("TwoHandedSword", "Idle", 0.3f, true);
+    return content::AddAvatar(b);
+}
+
+TEST_F(FighterSheetTest, AvatarInSavedSkinsAndEveryFullSet) {
+    content::BuildCatalogues(GameObject::Create("Catalogues"));
+    SkinListManager* skins = SkinListManager::Instance();
+    ASSERT_NE(skins, nullptr);
+    using T = SkinListManager::Type;
+    // Saved selections: head, face, body, legs, feet, special.
+    const int saved[6][6] = {
+        {-1, -1, -1, 1, -1, -1}, {1, 2, 1, 1, 1, -1}, {4, 11, 10, 4, 7, -1},
+        {5, 16, 7, 5, 2, -1},    {8, 26, 15, 13, 9, -1}, {-1, -1, -1, 1, -1, 1},
+    };
+    std::vector<int> fullSets;
+    for (int no = 0; no < skins->GetNum(T::SPECIAL); ++no)
+        if (skins->IsFullset(T::SPECIAL, no)) fullSets.push_back(no);
+    ContactSheet sheet(6, 1 + static_cast<int>(fullSets.size() + 5) / 6, 200);
+    int cell = 0;
+    for (const auto& combo : saved) {
+        for (int part = 0; part < 6; ++part) GameSaveData::SetSelectSkinNo(static_cast<T>(part), combo[part], false);
+        CharacterAvater* avatar = IdleAvatar();
+        avatar->DressSavedSkin();
+        sheet.Stand(avatar->gameObject(), cell++, 2.6f);
+    }
+    for (int no : fullSets) {
+        for (int part = 0; part < 5; ++part) GameSaveData::SetSelectSkinNo(static_cast<T>(part), -1, false);
+        GameSaveData::SetSelectSkinNo(T::SPECIAL, no, false);
+        CharacterAvater* avatar = IdleAvatar();
+        avatar->DressSavedSkin();
+        sheet.Stand(avatar->gameObject(), cell++, 2.6f);
+    }
+    ASSERT_TRUE(sheet.Save(BuildFolderFile("fighter_avatar_skins.png")));
+}
+
+TEST_F(FighterSheetTest, EveryWornSkin) {
+    content::BuildCatalogues(GameObject::Create("Catalogues"));
+    SkinListManager* skins = SkinListManager::Instance();
+    using T = SkinListManager::Type;
+    ContactSheet sheet(12, 13, 110);
+    int cell = 0;
+    for (int part = 0; part < 6; ++part) {
+        const T type = static_cast<T>(part);
+        for (int no = 0; no < skins->GetNum(type); ++no) {
+            CharacterAvater* avatar = IdleAvatar();
+            avatar->ChangeSkin(type, no);
+            sheet.Stand(avatar->gameObject(), cell++, 2.6f);
+        }
+        cell += (12 - cell % 12) % 12;
+    }
+    ASSERT_TRUE(sheet.Save(BuildFolderFile("fighter_worn_skins.png")));
 }
 
 }  // namespace
