@@ -1,5 +1,7 @@
 #include "content/Catalogues.h"
 
+#include "content/FighterCatalogue.h"
+
 #include "drawing/InkListManager.h"
 #include "drawing/SkinListManager.h"
 #include "drawing/SwordEffectListManager.h"
@@ -16,6 +18,7 @@ void BuildCatalogues(engine::GameObject* parent) {
     FillInkList(*engine::GameObject::Create("InkListManager", under)->AddComponent<InkListManager>());
     FillSwordHilts(*engine::GameObject::Create("SwordHiltListManager", under)->AddComponent<SwordHiltListManager>());
     FillSwordEffects(*engine::GameObject::Create("SwordEffectListManager", under)->AddComponent<SwordEffectListManager>());
+    BuildFighterCatalogues(parent);
 }
 
 }  // namespace content

@@ -20,8 +20,8 @@ class SwordHilt;
 
 namespace content {
 
-// Makes the catalogue objects (weapons, skins, inks, hilts, sword effects) under parent with
-// their lists set. The skin catalogue leaves its parent and survives scene loads by itself.
+// Makes the catalogue objects (weapons, skins, inks, hilts, sword effects, and the fighters'
+// of FighterCatalogue.h) under parent with their lists set. The skin catalogue leaves its parent and survives scene loads by itself.
 void BuildCatalogues(engine::GameObject* parent);
 
 // Weapons (WeaponCatalogue.cpp). The hub shows a weapon model at local scale 30000, where it

@@ -1,7 +1,5 @@
 #include "content/FighterClips.h"
 
-#include "content/CreatureClips.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -447,6 +445,34 @@ std::shared_ptr<AnimatorController> HumanController(const std::string& name, Fam
     return c;
 }
 
+// Creatures move on the human skeleton with the motions of the weapon kind closest to theirs,
+// keeping as many plain attacks as their kind draws from.
+struct CreatureMotion {
+    const char* name;
+    Family family;
+    int plainAttacks;
+};
+const std::array<CreatureMotion, 10> kCreatures = {{
+    {"Creature_GiantBee", Family::Dual, 2},        {"Creature_OneEyedBat", Family::Punch, 1},
+    {"Creature_Magma", Family::Blunt, 1},          {"Creature_SpiderlingVenom", Family::Dual, 2},
+    {"Creature_TreasureChest", Family::Blunt, 2},  {"Creature_Treant", Family::Blunt, 2},
+    {"Creature_KingCobra", Family::Punch, 1},      {"Creature_Wolf", Family::Dual, 2},
+    {"Creature_Golem", Family::Sword, 3},          {"Creature_Dragon", Family::Blunt, 1},
+}};
+
+std::shared_ptr<AnimatorController> CreatureController(const CreatureMotion& m) {
+    auto c = HumanController(m.name, m.family);
+    std::vector<engine::AnimatorState> kept;
+    for (auto& s : c->states) {
+        const bool plain = s.name.rfind("Attack", 0) == 0 && std::stoi(s.name.substr(6)) < 8;
+        if (!plain || std::stoi(s.name.substr(6)) <= m.plainAttacks) kept.push_back(s);
+    }
+    c->states = std::move(kept);
+    // A creature has no weapon to draw: it stands ready from the start.
+    c->defaultState = "Idle";
+    return c;
+}
+
 const std::array<Family, 8> kFamilies = {Family::Sword, Family::Dual, Family::Blunt, Family::Blunt,
                                          Family::Gun,   Family::Bow,  Family::Monk,  Family::Punch};
 
@@ -477,13 +503,25 @@ void RegisterAll() {
     if (engine::Resources::Has<AnimatorController>(names.front())) return;
     for (size_t i = 0; i < names.size(); ++i)
         engine::Resources::Add<AnimatorController>(names[i], HumanController(names[i], kFamilies[i]));
-    RegisterCreatures();
+    for (const CreatureMotion& m : kCreatures) engine::Resources::Add<AnimatorController>(m.name, CreatureController(m));
 }
 
-std::shared_ptr<const Skeleton> SkeletonOf(const std::string& controller) {
-    if (auto creature = CreatureSkeletonByController(controller)) return creature;
-    return HumanSkeleton();
+std::string CreatureControllerName(int creatureType) {
+    return creatureType >= 0 && creatureType < static_cast<int>(kCreatures.size()) ? kCreatures[static_cast<size_t>(creatureType)].name
+                                                                                     : std::string();
 }
+
+std::shared_ptr<const Skeleton> CreatureSkeleton(int creatureType) {
+    return CreatureControllerName(creatureType).empty() ? nullptr : HumanSkeleton();
+}
+
+int CreaturePlainAttackCount(int creatureType) {
+    return creatureType >= 0 && creatureType < static_cast<int>(kCreatures.size())
+               ? kCreatures[static_cast<size_t>(creatureType)].plainAttacks
+               : 0;
+}
+
+std::shared_ptr<const Skeleton> SkeletonOf(const std::string&) { return HumanSkeleton(); }
 
 std::shared_ptr<const AnimatorController> Controller(const std::string& name) {
     RegisterAll();

@@ -29,8 +29,8 @@ class HandIK;
 
 namespace content::FighterClips {
 
-// Bones of every fighter skeleton, in this order (creatures map their limbs onto them: wings
-// on the arms, front legs on the arms of four-legged ones, a tail on the far leg's chain).
+// Bones of every fighter skeleton, in this order (creatures put their wings, tails and shells
+// on these bones too).
 enum Bone : int {
     Hips, Torso, Head, UpperArmR, LowerArmR, HandR, UpperArmL, LowerArmL, HandL,
     ThighR, ShinR, FootR, ThighL, ShinL, FootL, BoneCount
@@ -46,13 +46,13 @@ std::shared_ptr<const engine::Skeleton> HumanSkeleton();
 
 // Controller names of the human puppet, by the weapon kinds' order.
 const std::vector<std::string>& HumanControllerNames();
-// The creature controller (and skeleton) of a creature kind 0 to 9; "" outside.
+// The creature controller (and skeleton) of a creature kind 0 to 9; "" (and null) outside.
 std::string CreatureControllerName(int creatureType);
 std::shared_ptr<const engine::Skeleton> CreatureSkeleton(int creatureType);
 // How many plain attacks a creature kind's controller has.
 int CreaturePlainAttackCount(int creatureType);
 
-// The skeleton a controller poses (the human one, or a creature's).
+// The skeleton a controller poses (creatures move on the human one too).
 std::shared_ptr<const engine::Skeleton> SkeletonOf(const std::string& controller);
 // The second-hand pull of the human puppet set on a hand-IK component.
 void ConfigureHandIK(engine::HandIK& ik);

@@ -8,6 +8,14 @@
 #include "battle/fighter/CharacterAvater.h"
 #include "content/Catalogues.h"
 #include "content/FighterAvatar.h"
+#include "content/FighterCatalogue.h"
+#include "battle/fighter/CreatureScript.h"
+#include "battle/fighter/EnemyColorSet.h"
+#include "battle/fighter/EnemyListManager.h"
+#include "battle/fighter/CharacterListManager.h"
+#include "battle/fighter/EnemySwordListManager.h"
+#include "battle/WeaponScript.h"
+#include "engine/animation/PuppetRenderer.h"
 #include "content/FighterClips.h"
 #include "content/FighterPuppet.h"
 #include "content/FlatParts.h"
@@ -141,6 +149,78 @@ TEST_F(FighterSheetTest, EveryWornSkin) {
         cell += (12 - cell % 12) % 12;
     }
     ASSERT_TRUE(sheet.Save(BuildFolderFile("fighter_worn_skins.png")));
+}
+
+// Stands a fighter from a template in its idle pose, facing +x.
+GameObject* IdleFighter(GameObject* fighter) {
+    fighter->transform()->set_localEulerAngles({0.0f, 90.0f, 0.0f});
+    content::FighterBody b = content::FindBody(fighter);
+    EXPECT_NE(b.animator, nullptr) << fighter->name();
+    if (!b.animator) return fighter;
+    b.controller->set_enabled(false);
+    b.animator->Play("Idle");
+    b.rig->CrossFade(0.0f);
+    b.animator->Advance(0.3f);
+    b.animator->speed = 0.0f;
+    return fighter;
+}
+
+TEST_F(FighterSheetTest, EveryFighterTemplateIdle) {
+    content::BuildCatalogues(GameObject::Create("Catalogues"));
+    auto* chars = CharacterListManager::Instance();
+    auto* enemies = EnemyListManager::Instance();
+    auto* swords = EnemySwordListManager::Instance();
+    ASSERT_TRUE(chars && enemies && swords);
+    ASSERT_EQ(enemies->GetBossNum(), 11);
+    int creatures = 0;
+    for (int i = 0; i < enemies->GetBossNum(); ++i) {
+        GameObject* boss = enemies->InstantiateBoss(i);
+        if (auto* c = boss->GetComponent<CreatureScript>()) {
+            ++creatures;
+            EXPECT_TRUE(c->weaponObj) << boss->name();
+            EXPECT_NE(c->BloodColor(), (engine::Color(0.8f, 0.0f, 0.0f, 0.8f) * 0.0f)) << boss->name();
+        }
+    }
+    EXPECT_EQ(creatures, 10);
+    for (int i = 0; i < enemies->GetMultiEnemiesNum(); ++i) {
+        auto* colors = enemies->InstantiateMultiEnemies(i)->GetComponent<EnemyColorSet>();
+        ASSERT_NE(colors, nullptr);
+        EXPECT_GE(colors->VariantCount(), 2);
+        auto before = colors->meshRenderer->materials;
+        colors->Apply(1);
+        EXPECT_NE(colors->meshRenderer->materials, before);
+    }
+    engine::Engine::Reset();
+    engine::Resources::Clear();
+    content::BuildCatalogues(GameObject::Create("Catalogues"));
+    chars = CharacterListManager::Instance();
+    enemies = EnemyListManager::Instance();
+    swords = EnemySwordListManager::Instance();
+
+    std::vector<GameObject*> fighters = {chars->InstantiateAvaterChara(), chars->InstantiatePoweredSuitChara()};
+    for (int i = 0; i < enemies->GetMultiEnemiesNum(); ++i) {
+        auto* colors = enemies->InstantiateMultiEnemies(i)->GetComponent<EnemyColorSet>();
+        fighters.push_back(colors->gameObject());
+        for (int v = 1; v < colors->VariantCount(); ++v) {
+            GameObject* variant = enemies->InstantiateMultiEnemies(i);
+            variant->GetComponent<EnemyColorSet>()->Apply(v);
+            fighters.push_back(variant);
+        }
+    }
+    for (int i = 0; i < enemies->GetBossNum(); ++i) fighters.push_back(enemies->InstantiateBoss(i));
+    const int swordRow = static_cast<int>(fighters.size() + 5) / 6;
+    ContactSheet sheet(6, swordRow + 1, 200);
+    for (size_t i = 0; i < fighters.size(); ++i) {
+        GameObject* f = IdleFighter(fighters[i]);
+        if (content::FighterBody b = content::FindBody(f); b.rightHandAnchor && !f->GetComponent<CreatureScript>())
+            HoldBlade(b.rightHandAnchor);
+        sheet.Stand(f, static_cast<int>(i), 2.8f);
+    }
+    for (int i = 0; i < swords->GetNum() && i < 6; ++i) {
+        SwordScript* s = swords->InstantiateSword(i);
+        sheet.Place(s->gameObject(), swordRow * 6 + i);
+    }
+    ASSERT_TRUE(sheet.Save(BuildFolderFile("fighter_templates.png")));
 }
 
 }  // namespace
