@@ -421,7 +421,10 @@ std::shared_ptr<SpriteCollection> HubArt::Backdrops() {
     auto c = SpriteCollection::Create(kBackdrops);
     c->unitsPerTexel = kBackUnitsPerTexel;
     for (int stage = 0; stage < kStageCount; ++stage)
-        for (int sky = 0; sky < 2 * kSkiesPerKind; ++sky) c->Add(BackdropName(stage, sky), Backdrop(stage, sky));
+        for (int sky = 0; sky < 2 * kSkiesPerKind; ++sky)
+            // Not needed by the title: painted beside start-up rather than before it.
+            c->Add(BackdropName(stage, sky),
+                   Texture::PaintLater(kBackW, kBackH, [stage, sky] { return Backdrop(stage, sky); }));
     return c;
 }
 

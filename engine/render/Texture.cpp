@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "engine/Log.h"
 #include "engine/render/Graphics.h"
@@ -57,18 +61,133 @@ void Texture::ReleaseNative() {
     native_ = nullptr;
 }
 
-uint8_t* Texture::pixels() { return surface_ ? static_cast<uint8_t*>(surface_->pixels) : nullptr; }
-const uint8_t* Texture::pixels() const { return surface_ ? static_cast<const uint8_t*>(surface_->pixels) : nullptr; }
-int Texture::pitch() const { return surface_ ? surface_->pitch : 0; }
+// One picture to paint: waiting, being painted (by the helper or by a first user), or done.
+struct Texture::Job {
+    std::mutex mutex;
+    std::condition_variable done;
+    enum class State { Waiting, Painting, Done } state = State::Waiting;
+    Painter paint;
+    std::shared_ptr<Texture> result;
+
+    // Paints unless someone has begun.
+    void Paint() {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (state != State::Waiting) return;
+        state = State::Painting;
+        Painter p = std::move(paint);
+        lock.unlock();
+        std::shared_ptr<Texture> picture = p ? p() : nullptr;
+        lock.lock();
+        result = std::move(picture);
+        state = State::Done;
+        done.notify_all();
+    }
+    // The picture, painted here if nobody has begun it.
+    std::shared_ptr<Texture> Take() {
+        Paint();
+        std::unique_lock<std::mutex> lock(mutex);
+        done.wait(lock, [this] { return state == State::Done; });
+        return std::move(result);
+    }
+};
+
+namespace {
+// One helper thread that paints pictures in the order asked; what it has not begun when the
+// program ends is left to whoever uses it.
+class Painters {
+public:
+    static Painters& Get() {
+        static Painters p;
+        return p;
+    }
+    void Add(std::shared_ptr<Texture::Job> job) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+            queue_.push_back(std::move(job));
+        }
+        wake_.notify_one();
+    }
+    ~Painters() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+            queue_.clear();
+        }
+        wake_.notify_one();
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    void Run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+            if (stop_) return;
+            std::shared_ptr<Texture::Job> job = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            job->Paint();  // the result waits in the job for its first user
+            lock.lock();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<Texture::Job>> queue_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+}  // namespace
+
+std::shared_ptr<Texture> Texture::PaintLater(int width, int height, Painter paint) {
+    auto t = std::shared_ptr<Texture>(new Texture(nullptr));
+    if (t->surface_) SDL_FreeSurface(t->surface_);
+    t->surface_ = nullptr;
+    t->width_ = std::max(1, width);
+    t->height_ = std::max(1, height);
+    t->job_ = std::make_shared<Job>();
+    t->job_->paint = std::move(paint);
+    Painters::Get().Add(t->job_);
+    return t;
+}
+
+SDL_Surface* Texture::Surface() const {
+    if (job_) {
+        std::shared_ptr<Job> job = std::move(job_);
+        job_.reset();
+        std::shared_ptr<Texture> picture = job->Take();
+        if (picture && picture->surface_ && picture->surface_->w == width_ && picture->surface_->h == height_) {
+            std::swap(surface_, picture->surface_);
+        } else {
+            Log::Error("Texture '" + name_ + "': the painted picture is missing or not " + std::to_string(width_) + " x " +
+                       std::to_string(height_) + "; left clear");
+        }
+        if (!surface_) surface_ = NewRgba(width_, height_);
+    }
+    return surface_;
+}
+
+uint8_t* Texture::pixels() {
+    SDL_Surface* s = Surface();
+    return s ? static_cast<uint8_t*>(s->pixels) : nullptr;
+}
+const uint8_t* Texture::pixels() const {
+    SDL_Surface* s = Surface();
+    return s ? static_cast<const uint8_t*>(s->pixels) : nullptr;
+}
+int Texture::pitch() const {
+    SDL_Surface* s = Surface();
+    return s ? s->pitch : 0;
+}
 
 Color Texture::GetPixel(int x, int y) const {
-    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+    if (!Surface() || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
     const uint8_t* p = pixels() + y * pitch() + x * 4;
     return Color::FromRGBA8(p[0], p[1], p[2], p[3]);
 }
 
 bool Texture::SavePNG(const std::string& path) const {
-    if (!surface_ || IMG_SavePNG(surface_, path.c_str()) != 0) {
+    if (!Surface() || IMG_SavePNG(surface_, path.c_str()) != 0) {
         Log::Error("The picture could not be written to '" + path + "': " + IMG_GetError());
         return false;
     }
@@ -77,7 +196,7 @@ bool Texture::SavePNG(const std::string& path) const {
 
 bool Texture::opaque() const {
     if (!opaqueKnown_) {
-        opaque_ = surface_ != nullptr;
+        opaque_ = Surface() != nullptr;
         for (int y = 0; y < height_ && opaque_; ++y) {
             const uint8_t* row = pixels() + y * pitch();
             for (int x = 0; x < width_; ++x)
@@ -92,7 +211,7 @@ bool Texture::opaque() const {
 }
 
 SDL_Texture* Texture::Native(SDL_Renderer* renderer, uint64_t generation) {
-    if (!surface_ || !renderer) return nullptr;
+    if (!Surface() || !renderer) return nullptr;
     if (native_ && nativeGeneration_ != generation) ReleaseNative();
     if (!native_) {
         // In the frame's own format, so that drawing it needs no channel swap per pixel and SDL

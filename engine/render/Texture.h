@@ -2,6 +2,7 @@
 // An RGBA picture in memory (row 0 at the top) and its copy on the graphics device, made on
 // first draw and again whenever the pixels change or the device is re-created.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,14 @@ public:
     // Takes over a surface of any format; it is converted to RGBA. A null surface gives 1 x 1.
     explicit Texture(SDL_Surface* adopt);
     ~Texture();
+
+    // A picture of a known size whose pixels `paint` makes on a helper thread, begun at once;
+    // the first use of the pixels waits for it, or paints it itself when the helper has not
+    // begun. For art that start-up need not wait for. `paint` must touch nothing but its own
+    // canvas (no fonts, no log) and return a picture of that size.
+    using Painter = std::function<std::shared_ptr<Texture>()>;
+    static std::shared_ptr<Texture> PaintLater(int width, int height, Painter paint);
+    struct Job;  // a picture still to paint (Texture.cpp)
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
@@ -43,7 +52,7 @@ public:
     uint64_t version() const { return version_; }
     // Every pixel fully opaque (worked out once after each change).
     bool opaque() const;
-    SDL_Surface* surface() const { return surface_; }
+    SDL_Surface* surface() const { return Surface(); }
 
     // Writes the picture as a PNG file; false (logged) when it cannot.
     bool SavePNG(const std::string& path) const;
@@ -53,8 +62,11 @@ public:
 
 private:
     void ReleaseNative();
+    // The pixels, painted first if they are still to come.
+    SDL_Surface* Surface() const;
     static uint64_t NextVersion();
-    SDL_Surface* surface_ = nullptr;
+    mutable SDL_Surface* surface_ = nullptr;
+    mutable std::shared_ptr<Job> job_;
     int width_ = 1, height_ = 1;
     std::string name_;
     SDL_Texture* native_ = nullptr;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "engine/Log.h"
+
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PolygonMesh.h"
@@ -115,6 +119,34 @@ TEST_F(MeshDrawing, PolygonsDrawFarToNearAndTakeTheMaterialColour) {
     EXPECT_TRUE(Near(At(200, 0), Color::blue()));
     EXPECT_TRUE(Near(At(240, 0), Color::black()));  // red times blue
     EXPECT_EQ(shared->color, Color::white());
+}
+
+}  // namespace
+
+namespace {
+
+std::shared_ptr<engine::Texture> Disc(int size) {
+    engine::Canvas c(size, size);
+    c.FillCircle({size * 0.5f, size * 0.5f}, size * 0.4f, engine::Color::Hex(0x3CC368));
+    return c.ToTexture();
+}
+
+// A picture painted later is the picture painted now, whether the helper or the first use
+// paints it; a painter that gets the size wrong leaves a clear picture of the promised size.
+TEST(PaintLater, GivesThePicturePaintedNow) {
+    const auto direct = Disc(40);
+    std::vector<std::shared_ptr<engine::Texture>> later;
+    for (int i = 0; i < 8; ++i) later.push_back(engine::Texture::PaintLater(40, 40, [] { return Disc(40); }));
+    for (const auto& t : later) {  // the first ones are likely done, the last likely not begun
+        ASSERT_EQ(t->width(), 40);
+        EXPECT_EQ(std::memcmp(t->pixels(), direct->pixels(), static_cast<size_t>(direct->pitch()) * 40), 0);
+        EXPECT_FALSE(t->opaque());
+    }
+    engine::LogCapture log;
+    auto wrong = engine::Texture::PaintLater(30, 30, [] { return Disc(40); });
+    EXPECT_EQ(wrong->GetPixel(15, 15), engine::Color::clear());
+    EXPECT_EQ(wrong->width(), 30);
+    EXPECT_EQ(log.Count("not 30 x 30"), 1u);
 }
 
 }  // namespace
