@@ -9,7 +9,10 @@
 #include "content/BattleContent.h"
 #include "content/Catalogues.h"
 #include "content/SceneKit.h"
+#include "content/BattleArt.h"
+#include "content/HubArt.h"
 #include "content/HubContent.h"
+#include "content/ShopArt.h"
 #include "battle/support/GlobalCameraManager.h"
 #include "content/ShopContent.h"
 #include "content/SoundEffects.h"
@@ -334,6 +337,23 @@ void BuildTitle(TitleScene* title) {
 
 void RegisterGameScene() {
     Engine::Get().RegisterScene(kGameScene, [] { BuildGameScene(); });
+    // Painted while the boot scene waits for the publisher's service, so the build finds them.
+    Engine::Get().RegisterScenePreparation(kGameScene, {
+                                                           [] {
+                                                               UiArt::Sprites();
+                                                               UiArt::NumberFont();
+                                                               SoundEffects::Register();
+                                                           },
+                                                           [] {
+                                                               HubArt::Sprites();
+                                                               HubArt::Backdrops();
+                                                           },
+                                                           [] {
+                                                               BattleArt::Sprites();
+                                                               ShopArt::Sprites();
+                                                               ShopArt::Backdrops();
+                                                           },
+                                                       });
 }
 
 void BuildGameScene() {

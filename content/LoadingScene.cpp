@@ -86,7 +86,8 @@ void BuildLoadingScene() {
     AddMesh(bar, frame, 3);
     GameObject* gauge = Make("LoadGauge", bar->transform(), {kGaugeW / 2, 0, -1});
     auto cover = std::make_shared<PolygonMesh>("gauge_cover");
-    cover->AddPolygon({{-kGaugeW, -kGaugeH / 2}, {0, -kGaugeH / 2}, {0, kGaugeH / 2}, {-kGaugeW, kGaugeH / 2}}, kInk);
+    // The bar's own shape, one pixel larger all round, so no edge of the bar peeks out under it.
+    cover->AddPolygon(RoundedBox(-kGaugeW - 1, kGaugeW + 2, kGaugeH + 2, kGaugeH / 2 + 1), kInk);
     AddMesh(gauge, cover, 4);
 
     GameObject* wrapper = root("Kestrova");

@@ -406,6 +406,15 @@ void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
     sceneBuilders_.emplace_back(name, std::move(builder));
 }
 
+void Engine::RegisterScenePreparation(const std::string& name, std::vector<std::function<void()>> slices) {
+    for (auto& [n, list] : scenePreparations_)
+        if (n == name) {
+            list = std::move(slices);
+            return;
+        }
+    scenePreparations_.emplace_back(name, std::move(slices));
+}
+
 bool Engine::HasScene(const std::string& name) const {
     for (auto& [n, b] : sceneBuilders_)
         if (n == name) return true;
@@ -460,7 +469,17 @@ void Engine::TickAsyncLoads() {
     for (size_t i = 0; i < asyncLoads_.size(); ++i) {
         auto op = asyncLoads_[i];
         if (op->progress_ < 0.9f) {
-            op->progress_ = std::min(0.9f, op->progress_ + 0.3f);
+            const std::vector<std::function<void()>>* slices = nullptr;
+            for (auto& [n, list] : scenePreparations_)
+                if (n == op->scene_ && !list.empty()) slices = &list;
+            if (slices) {
+                size_t count = slices->size();
+                auto slice = (*slices)[op->prepared_++];
+                slice();
+                op->progress_ = op->prepared_ >= count ? 0.9f : 0.9f * static_cast<float>(op->prepared_) / static_cast<float>(count);
+            } else {
+                op->progress_ = std::min(0.9f, op->progress_ + 0.3f);
+            }
         } else if (op->allowSceneActivation && pendingScene_.empty()) {
             pendingScene_ = op->scene_;
             op->progress_ = 1.0f;

@@ -25,8 +25,9 @@ private:
     bool loaded_ = true;
 };
 
-// Progress of an asynchronous scene load. Loading climbs to 0.9 over a few frames, then waits
-// for allowSceneActivation before it builds the scene and reports done.
+// Progress of an asynchronous scene load. Loading climbs to 0.9 over a few frames (one slice of
+// the scene's preparation a frame, when it has one), then waits for allowSceneActivation before
+// it builds the scene and reports done.
 class AsyncOperation {
 public:
     float progress() const { return progress_; }
@@ -37,6 +38,7 @@ private:
     friend class Engine;
     std::string scene_;
     float progress_ = 0.0f;
+    size_t prepared_ = 0;
     bool done_ = false;
 };
 
@@ -115,6 +117,10 @@ public:
     // Scenes: builders registered by name, loaded by name.
     using SceneBuilder = std::function<void()>;
     void RegisterScene(const std::string& name, SceneBuilder builder);
+    // Work a scene's builder would otherwise do at once (painting art, making sounds), in slices
+    // that an asynchronous load runs one a frame while it climbs, so the wait before activation
+    // is spent on it. Each slice must be safe to run again: a plain LoadScene skips them all.
+    void RegisterScenePreparation(const std::string& name, std::vector<std::function<void()>> slices);
     bool HasScene(const std::string& name) const;
     // Unloads every scene except the survivors of scene loads, then builds the named one.
     bool LoadScene(const std::string& name);
@@ -228,6 +234,7 @@ private:
     int nextSceneHandle_ = 2;
     uint64_t nextOrder_ = 1;
     std::vector<std::pair<std::string, SceneBuilder>> sceneBuilders_;
+    std::vector<std::pair<std::string, std::vector<std::function<void()>>>> scenePreparations_;
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
     std::vector<std::unique_ptr<RoutineState>> routines_;
     std::vector<std::unique_ptr<InvokeState>> invokes_;

@@ -367,4 +367,32 @@ TEST_F(EngineTest, SceneLoadKeepsSurvivorsOnly) {
     EXPECT_NE(GameObject::Find("fromOne"), nullptr);
 }
 
+TEST_F(EngineTest, AnAsyncLoadRunsTheScenesPreparationOneSliceAFrameAndAPlainLoadSkipsIt) {
+    Engine& e = Engine::Get();
+    std::vector<int> ran;
+    e.RegisterScene("Prepared", [] { GameObject::Create("built"); });
+    e.RegisterScenePreparation("Prepared", {[&] { ran.push_back(0); }, [&] { ran.push_back(1); },
+                                            [&] { ran.push_back(2); }, [&] { ran.push_back(3); }});
+    e.LoadScene("Prepared");
+    EXPECT_TRUE(ran.empty());
+
+    auto op = e.LoadSceneAsync("Prepared");
+    op->allowSceneActivation = false;
+    std::vector<float> progress;
+    for (int i = 0; i < 6; ++i) {
+        Frames(1);
+        progress.push_back(op->progress());
+    }
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_NEAR(progress[0], 0.225f, 1e-6);
+    EXPECT_NEAR(progress[1], 0.45f, 1e-6);
+    EXPECT_NEAR(progress[2], 0.675f, 1e-6);
+    EXPECT_EQ(progress[3], 0.9f);  // exactly: the held load's mark
+    EXPECT_EQ(progress[5], 0.9f);
+    op->allowSceneActivation = true;
+    Frames(2);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(ran.size(), 4u);
+}
+
 }  // namespace
