@@ -38,7 +38,7 @@ void PlaceLook(PuppetPiece& piece, const SkinStyle& style, int bone, Vector2 at,
     }
 }
 
-void AddHat(PuppetPiece& p, const SkinStyle& s) { PlaceLook(p, s, Head, {0.07f, 0.56f}, 1.05f, 1.05f, 8, true); }
+void AddHat(PuppetPiece& p, const SkinStyle& s) { PlaceLook(p, s, Head, {0.07f, 0.63f}, 1.05f, 1.05f, 8, true); }
 
 void AddFace(PuppetPiece& p, const SkinStyle& s) {
     // Covers the base body's own eyes and mouth, then draws the skin's.
