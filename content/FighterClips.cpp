@@ -460,6 +460,39 @@ const std::array<CreatureMotion, 10> kCreatures = {{
     {"Creature_Golem", Family::Sword, 3},          {"Creature_Dragon", Family::Blunt, 1},
 }};
 
+// The moves that make a creature more than a costume: fliers bob and beat their wings, the
+// chest snaps its lid, the cobra sways and strikes.
+void AddCreatureMoves(AnimatorController& c, const CreatureMotion& m) {
+    const auto skeleton = HumanSkeleton();
+    const Skeleton& s = *skeleton;
+    const std::string name = m.name;
+    const P g = Guard(m.family);
+    if (name == "Creature_GiantBee" || name == "Creature_OneEyedBat") {
+        const bool bat = name == "Creature_OneEyedBat";
+        const P up = With(g, {{ThighR, 30}, {ShinR, -40}, {ThighL, 10}, {ShinL, -50}}, {0, 0.06f}, false);
+        P beat = With(up, {}, {0, -0.04f}, false);
+        if (bat) {
+            beat = With(beat, {{UpperArmR, 150}, {LowerArmR, -20}, {UpperArmL, 160}, {LowerArmL, -30}}, {0, -0.04f}, false);
+        }
+        c.Set("Idle", ClipMaker(s, "Idle", 0.5f, true, bat).K(0, up).K(0.25f, beat).K(0.5f, up).Done());
+        c.Set("Run", ClipMaker(s, "Run", 0.4f, true, bat).K(0, up).K(0.2f, beat).K(0.4f, up).Done());
+    } else if (name == "Creature_TreasureChest") {
+        const P shut = With(g, {{Head, 0}});
+        const P ajar = With(g, {{Head, 18}});
+        c.Set("Idle", ClipMaker(s, "Idle", 1.2f, true).K(0, shut).K(0.6f, ajar).K(1.2f, shut).Done());
+        const P gape = With(g, {{Head, 65}, {Torso, 8}}, {-0.05f, 0});
+        const P snap = Lunge(With(g, {{Head, -5}, {Torso, -16}, {UpperArmR, 80}, {LowerArmR, 0}, {HandR, -80}}), 0.18f);
+        c.Set("Attack1", ClipMaker(s, "Attack1", 0.55f, false).K(0, shut).K(0.18f, gape).K(0.24f, gape).K(0.3f, snap).K(0.42f, snap).K(0.55f, shut).Done(), "Idle");
+    } else if (name == "Creature_KingCobra") {
+        const P a = With(g, {{Torso, 8}, {Head, -6}});
+        const P b = With(g, {{Torso, -8}, {Head, 6}});
+        c.Set("Idle", ClipMaker(s, "Idle", 1.6f, true).K(0, a).K(0.8f, b).K(1.6f, a).Done());
+        const P coil = With(g, {{Torso, 25}, {Head, -15}}, {-0.08f, 0});
+        const P strike = With(g, {{Torso, -45}, {Head, -10}, {UpperArmR, 90}, {LowerArmR, 0}, {HandR, -60}}, {0.15f, 0});
+        c.Set("Attack1", ClipMaker(s, "Attack1", 0.6f, false).K(0, a).K(0.2f, coil).K(0.26f, coil).K(0.32f, strike).K(0.44f, strike).K(0.6f, a).Done(), "Idle");
+    }
+}
+
 std::shared_ptr<AnimatorController> CreatureController(const CreatureMotion& m) {
     auto c = HumanController(m.name, m.family);
     std::vector<engine::AnimatorState> kept;
@@ -470,6 +503,7 @@ std::shared_ptr<AnimatorController> CreatureController(const CreatureMotion& m) 
     c->states = std::move(kept);
     // A creature has no weapon to draw: it stands ready from the start.
     c->defaultState = "Idle";
+    AddCreatureMoves(*c, m);
     return c;
 }
 

@@ -1,6 +1,7 @@
 // Renders the fighters into PNG contact sheets and filmstrips in the build folder, to be looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -221,6 +222,36 @@ TEST_F(FighterSheetTest, EveryFighterTemplateIdle) {
         sheet.Place(s->gameObject(), swordRow * 6 + i);
     }
     ASSERT_TRUE(sheet.Save(BuildFolderFile("fighter_templates.png")));
+}
+
+TEST_F(FighterSheetTest, CreatureAttackFilmstrips) {
+    content::BuildCatalogues(GameObject::Create("Catalogues"));
+    auto* enemies = EnemyListManager::Instance();
+    std::vector<GameObject*> creatures;
+    for (int i = 0; i < enemies->GetBossNum(); ++i)
+        if (GameObject* boss = enemies->InstantiateBoss(i); boss->GetComponent<CreatureScript>()) creatures.push_back(boss);
+        else engine::Destroy(boss);
+    ContactSheet sheet(7, static_cast<int>(creatures.size()), 130);
+    for (size_t row = 0; row < creatures.size(); ++row) {
+        const std::string name = creatures[row]->name();
+        engine::Destroy(creatures[row]);
+        for (int f = 0; f < 7; ++f) {
+            GameObject* c = enemies->InstantiateBoss(static_cast<int>(std::find_if(content::BossTemplateNames().begin(),
+                                                                                    content::BossTemplateNames().end(),
+                                                                                    [&](const std::string& n) { return n + "(Clone)" == name; }) -
+                                                                       content::BossTemplateNames().begin()));
+            c->transform()->set_localEulerAngles({0.0f, 90.0f, 0.0f});
+            content::FighterBody b = content::FindBody(c);
+            b.controller->set_enabled(false);
+            const std::string state = f == 0 ? "Idle" : "Attack1";
+            ASSERT_TRUE(b.animator->Play(state)) << name;
+            b.rig->CrossFade(0.0f);
+            b.animator->Advance(f == 0 ? 0.2f : b.animator->stateLength() * (f - 1) / 6.0f);
+            b.animator->speed = 0.0f;
+            sheet.Stand(c, static_cast<int>(row) * 7 + f, 2.8f);
+        }
+    }
+    ASSERT_TRUE(sheet.Save(BuildFolderFile("fighter_creatures.png")));
 }
 
 }  // namespace

@@ -270,4 +270,18 @@ TEST_F(ActionControllerTest, AnchorsFollowTheHandAndTheSecondHandHoldsTheGrip) {
     EXPECT_GT(Vector2::Distance(grip, rig->frames()[static_cast<size_t>(rig->skeleton->Find("HandL"))].origin), 0.3f);
 }
 
+TEST_F(ActionControllerTest, EachStepIsPosedBeforeThePhysicsStepSeesTheHand) {
+    GameObject* anchor = GameObject::Create("RightHandAnchor", rig->transform());
+    rig->anchors.push_back({anchor->transform(), rig->skeleton->Find("HandR"), {}, 0.0f});
+    ASSERT_TRUE(kit->StartAction("Attack", AttackRequest{}));  // swings the right arm over 0.5 s
+    std::vector<Vector3> seenByPhysics;
+    Engine::Get().AddHook(FramePhase::Physics, [&] { seenByPhysics.push_back(anchor->transform()->localPosition()); });
+    for (int i = 0; i < 5; ++i) {
+        Engine::Get().Step(kStep);
+        ASSERT_EQ(seenByPhysics.size(), static_cast<size_t>(i + 1));
+        EXPECT_EQ(seenByPhysics.back(), anchor->transform()->localPosition()) << i;
+    }
+    EXPECT_NE(seenByPhysics.front(), seenByPhysics.back());
+}
+
 }  // namespace
