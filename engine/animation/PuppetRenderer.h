@@ -30,7 +30,8 @@ public:
 
     // Found on the same object at creation when not set.
     Ref<PuppetRig> rig;
-    // Material slots (see PuppetPolygon::slot).
+    // Material slots (see PuppetPolygon::slot). Copies of a puppet share the materials: give a
+    // copy its own colours by putting other materials in its slots, not by changing these.
     std::vector<std::shared_ptr<Material>> materials;
 
     void Awake() override;
