@@ -124,8 +124,11 @@ private:
 }  // namespace engine
 
 // Every concrete component class says its name once; this gives it copying and its type name.
+// AddComponent refuses, at compile time, a class that inherits these from its base instead (its
+// copies would be sliced to the base).
 #define ENGINE_COMPONENT(Class)                                                              \
 public:                                                                                      \
+    using DeclaredComponent [[maybe_unused]] = Class;                                        \
     std::unique_ptr<::engine::Component> CloneComponent() const override {                   \
         return std::make_unique<Class>(*this);                                               \
     }                                                                                        \

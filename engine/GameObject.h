@@ -37,8 +37,12 @@ public:
     // Templates live outside every scene: they are never updated and never found.
     bool isTemplate() const;
 
+    template <class T>
+    static constexpr bool kDeclared = std::is_same_v<typename T::DeclaredComponent, T>;
+
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
+        static_assert(kDeclared<T>, "a component class needs ENGINE_COMPONENT(ItsName), or its copies are sliced");
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         AttachComponent(std::move(c), nullptr);
@@ -51,6 +55,7 @@ public:
     template <class T, class Init>
         requires std::invocable<Init&, T&> && (!std::constructible_from<T, Init>)
     T* AddComponent(Init&& init) {
+        static_assert(kDeclared<T>, "a component class needs ENGINE_COMPONENT(ItsName), or its copies are sliced");
         auto c = std::make_unique<T>();
         T* raw = c.get();
         AttachComponent(std::move(c), [&init, raw] { init(*raw); });

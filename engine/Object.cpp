@@ -1,6 +1,10 @@
 #include "engine/Object.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "engine/Log.h"
 
 namespace engine {
 namespace {
@@ -14,13 +18,13 @@ CloneContext*& CloneContext::Current() {
 
 void RefBase::UnregisterForClone() {
     auto& refs = CloneContext::Current()->refs;
-    // Temporaries die in reverse order of creation, so the last slot is the usual match.
-    for (size_t i = refs.size(); i-- > 0;) {
-        if (refs[i] == this) {
-            refs.erase(refs.begin() + static_cast<std::ptrdiff_t>(i));
-            return;
-        }
-    }
+    // Copied and then assigned, a handle is listed twice: every slot goes.
+    refs.erase(std::remove(refs.begin(), refs.end(), this), refs.end());
+}
+
+void RefBase::DeadAccess(const char* type) {
+    Log::Error(std::string("Ref<") + type + ">: reached through a handle whose object was destroyed or never set");
+    std::abort();
 }
 
 Object::Object() : id_(g_nextId++), life_(std::make_shared<ObjectLife>()) { life_->object = this; }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -59,9 +60,12 @@ public:
     ~RefBase() {
         if (CloneContext::Current()) UnregisterForClone();
     }
+    // Assigned while a subtree is copied (a copy constructor that sets handles in its body), it
+    // is remapped as a copied one is.
     RefBase& operator=(const RefBase& o) {
         life_ = o.life_;
         raw_ = o.raw_;
+        RegisterForClone();
         return *this;
     }
     Object* GetObject() const { return life_ && life_->object ? raw_ : nullptr; }
@@ -76,6 +80,7 @@ public:
     }
 
 private:
+    [[noreturn]] static void DeadAccess(const char* type);
     void RegisterForClone() {
         if (auto* ctx = CloneContext::Current()) ctx->refs.push_back(this);
     }
@@ -101,12 +106,34 @@ public:
     }
 
     T* get() const { return static_cast<T*>(GetObject()); }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Reaching through a handle whose target is gone stops a debug build at once, naming the type.
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
+
+private:
+    T* Checked() const {
+        T* p = get();
+#ifndef NDEBUG
+        if (!p) DeadAccess(typeid(T).name());
+#endif
+        return p;
+    }
+};
+
+// Run-time state that a copy starts without: wraps a struct of such fields (default member
+// initialisers give the fresh values), so the owning component's copy constructor can stay the
+// default one and copy exactly its settings.
+//   struct Runtime { bool laidOut = false; std::vector<Line> lines; };
+//   Fresh<Runtime> rt_;
+template <class T>
+struct Fresh : T {
+    Fresh() = default;
+    Fresh(const Fresh&) : T() {}
+    Fresh& operator=(const Fresh&) { return *this; }
 };
 
 }  // namespace engine

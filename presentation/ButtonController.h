@@ -42,8 +42,6 @@ public:
     float pressedWaitTime = 0.3f;
     ClickEvent clickEvent;
 
-    ButtonController() = default;
-    ButtonController(const ButtonController& o);
 
     void Awake() override { ButtonSetUp(); }
 
@@ -75,16 +73,20 @@ public:
     void set_ColorA(float v);
     void set_Color(engine::Color c);
 
-    SPRITE_TYPE SpriteType() const { return spriteType; }
-    SlicedController* Sliced() const { return slicedSprite.get(); }
+    SPRITE_TYPE SpriteType() const { return rt_.spriteType; }
+    SlicedController* Sliced() const { return rt_.slicedSprite.get(); }
 
 private:
     void ButtonSetUp();
     void SpriteSetUp();
 
-    engine::Ref<engine::ToolkitButton> button;
-    engine::Ref<SpriteController> sprite;
-    engine::Ref<SlicedController> slicedSprite;
-    SPRITE_TYPE spriteType = SPRITE_TYPE::NONE;
-    engine::Color colorTemp;
+    // Found or made at Awake: a copy finds its own.
+    struct Runtime {
+        engine::Ref<engine::ToolkitButton> button;
+        engine::Ref<SpriteController> sprite;
+        engine::Ref<SlicedController> slicedSprite;
+        SPRITE_TYPE spriteType = SPRITE_TYPE::NONE;
+        engine::Color colorTemp;
+    };
+    engine::Fresh<Runtime> rt_;
 };

@@ -23,22 +23,10 @@ Vector2 AnchorFraction(TextAnchor a) {
 }
 }  // namespace
 
-TextMesh::TextMesh(const TextMesh& o)
-    : Renderer(o),
-      outlineColor(o.outlineColor),
-      text_(o.text_),
-      characterSize_(o.characterSize_),
-      fontSize_(o.fontSize_),
-      anchor_(o.anchor_),
-      alignment_(o.alignment_),
-      lineSpacing_(o.lineSpacing_),
-      fontPath_(o.fontPath_),
-      outlineWidth_(o.outlineWidth_) {}
-
 void TextMesh::set_text(std::string t) {
     if (t == text_) return;
     text_ = std::move(t);
-    layoutValid_ = rasterValid_ = false;
+    rt_.layoutValid = rt_.rasterValid = false;
 }
 
 void TextMesh::set_characterSize(float s) {
@@ -48,31 +36,31 @@ void TextMesh::set_characterSize(float s) {
 void TextMesh::set_fontSize(int s) {
     if (s == fontSize_) return;
     fontSize_ = std::max(0, s);
-    layoutValid_ = rasterValid_ = false;
+    rt_.layoutValid = rt_.rasterValid = false;
 }
 
 void TextMesh::set_alignment(TextAlignment a) {
     if (a == alignment_) return;
     alignment_ = a;
-    rasterValid_ = false;
+    rt_.rasterValid = false;
 }
 
 void TextMesh::set_lineSpacing(float s) {
     if (!std::isfinite(s) || s == lineSpacing_) return;
     lineSpacing_ = s;
-    layoutValid_ = rasterValid_ = false;
+    rt_.layoutValid = rt_.rasterValid = false;
 }
 
 void TextMesh::set_fontPath(std::string p) {
     fontPath_ = std::move(p);
-    layoutValid_ = rasterValid_ = false;
+    rt_.layoutValid = rt_.rasterValid = false;
 }
 
 void TextMesh::set_outlineWidth(float w) {
     w = std::isfinite(w) ? std::max(0.0f, w) : 0.0f;
     if (w == outlineWidth_) return;
     outlineWidth_ = w;
-    layoutValid_ = rasterValid_ = false;
+    rt_.layoutValid = rt_.rasterValid = false;
 }
 
 int TextMesh::outlinePixels(int rasterSize) const {
@@ -81,18 +69,18 @@ int TextMesh::outlinePixels(int rasterSize) const {
 }
 
 void TextMesh::Relayout() const {
-    if (layoutValid_) return;
-    lines_ = TextRasterizer::SplitLines(text_);
+    if (rt_.layoutValid) return;
+    rt_.lines = TextRasterizer::SplitLines(text_);
     const std::string& path = fontPath_.empty() ? std::string(Font::kDefaultPath) : fontPath_;
     int outline = outlineWidth_ > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth_))) : 0;
-    nominalSize_ = text_.empty() ? Vector2() : TextRasterizer::Measure(path, effectiveFontSize(), outline, lines_, lineSpacing_);
-    layoutValid_ = true;
+    rt_.nominalSize = text_.empty() ? Vector2() : TextRasterizer::Measure(path, effectiveFontSize(), outline, rt_.lines, lineSpacing_);
+    rt_.layoutValid = true;
 }
 
 Rect TextMesh::LocalRect() const {
     Relayout();
     float k = characterSize_ * 0.1f;
-    float w = nominalSize_.x * k, h = nominalSize_.y * k;
+    float w = rt_.nominalSize.x * k, h = rt_.nominalSize.y * k;
     Vector2 f = AnchorFraction(anchor_);
     return {-f.x * w, -f.y * h, w, h};
 }
@@ -110,7 +98,7 @@ Bounds TextMesh::bounds() const {
 void TextMesh::Render(RenderContext& ctx) {
     if (text_.empty() || characterSize_ == 0) return;
     Relayout();
-    if (nominalSize_.x <= 0) return;
+    if (rt_.nominalSize.x <= 0) return;
     Transform* t = transform();
     Matrix4x4 m = t->localToWorldMatrix();
     // The glyph size on screen decides the raster size.
@@ -121,18 +109,18 @@ void TextMesh::Render(RenderContext& ctx) {
     float screenPerFontPixel = fontPixelInWorld * ctx.PixelsPerUnit(distance);
     int raster = Mathf::Clamp(static_cast<int>(std::lround(effectiveFontSize() * screenPerFontPixel)), kMinRaster, kMaxRaster);
     int outline = outlinePixels(raster);
-    if (!rasterValid_ || raster != rasterSize_ || outline != rasterOutline_) {
+    if (!rt_.rasterValid || raster != rt_.rasterSize || outline != rt_.rasterOutline) {
         const std::string& path = fontPath_.empty() ? std::string(Font::kDefaultPath) : fontPath_;
-        raster_ = TextRasterizer::Render(path, raster, outline, lines_, alignment_, lineSpacing_);
-        rasterSize_ = raster;
-        rasterOutline_ = outline;
-        rasterValid_ = true;
+        rt_.raster = TextRasterizer::Render(path, raster, outline, rt_.lines, alignment_, lineSpacing_);
+        rt_.rasterSize = raster;
+        rt_.rasterOutline = outline;
+        rt_.rasterValid = true;
     }
-    if (!raster_.fill || raster_.width <= 0) return;
+    if (!rt_.raster.fill || rt_.raster.width <= 0) return;
 
     // The raster covers the block at its own pixel size, anchored like the nominal block.
     float k = characterSize_ * 0.1f * effectiveFontSize() / static_cast<float>(raster);
-    float w = raster_.width * k, h = raster_.height * k;
+    float w = rt_.raster.width * k, h = rt_.raster.height * k;
     Vector2 f = AnchorFraction(anchor_);
     float x0 = -f.x * w, y0 = -f.y * h;
 
@@ -152,8 +140,8 @@ void TextMesh::Render(RenderContext& ctx) {
         int idx[6] = {0, 1, 2, 0, 2, 3};
         ctx.DrawWorld(v, 4, idx, 6, tex, blend, true);
     };
-    quad(raster_.outline.get(), Color(outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * tint.a));
-    quad(raster_.fill.get(), tint);
+    quad(rt_.raster.outline.get(), Color(outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * tint.a));
+    quad(rt_.raster.fill.get(), tint);
 }
 
 }  // namespace engine

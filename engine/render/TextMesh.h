@@ -23,8 +23,6 @@ public:
     static constexpr int kDefaultFontSize = 32;  // used while fontSize is 0
 
     TextMesh() = default;
-    // A copy has the settings; its glyphs are drawn again.
-    TextMesh(const TextMesh& o);
 
     const std::string& text() const { return text_; }
     void set_text(std::string t);
@@ -70,15 +68,18 @@ private:
     std::string fontPath_;
     float outlineWidth_ = 0.0f;
 
-    // Layout at the nominal size (font pixels).
-    mutable bool layoutValid_ = false;
-    mutable std::vector<std::string> lines_;
-    mutable Vector2 nominalSize_;
-    // Glyphs at the last raster size.
-    TextRaster raster_;
-    int rasterSize_ = 0;
-    int rasterOutline_ = -1;
-    bool rasterValid_ = false;
+    // Layout at the nominal size (font pixels) and glyphs at the last raster size: a copy lays
+    // out and draws its own.
+    struct Runtime {
+        bool layoutValid = false;
+        std::vector<std::string> lines;
+        Vector2 nominalSize;
+        TextRaster raster;
+        int rasterSize = 0;
+        int rasterOutline = -1;
+        bool rasterValid = false;
+    };
+    mutable Fresh<Runtime> rt_;
 };
 
 }  // namespace engine

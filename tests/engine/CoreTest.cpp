@@ -160,6 +160,44 @@ TEST_F(EngineTest, InstantiateCopiesStateNamesCloneAndRemapsInternalRefs) {
     EXPECT_EQ(again->name(), "Thing(Clone)(Clone)");
 }
 
+// A copy constructor written by hand that assigns its handles; the run-time part starts fresh.
+class Holder : public Component {
+    ENGINE_COMPONENT(Holder)
+public:
+    Ref<GameObject> target;
+    struct Runtime {
+        int uses = 0;
+    };
+    Fresh<Runtime> rt;
+    Holder() = default;
+    Holder(const Holder& o) : Component(o), rt(o.rt) { target = o.target; }
+};
+
+class SlicedHolder : public Holder {};  // forgot ENGINE_COMPONENT
+static_assert(GameObject::kDeclared<Holder> && !GameObject::kDeclared<SlicedHolder>,
+              "AddComponent refuses a class that would be copied as its base");
+
+TEST_F(EngineTest, AHandleAssignedWhileCopyingIsRemappedAndRunTimeStateStartsFresh) {
+    GameObject* templ = Resources::CreateTemplate("Holder");
+    GameObject* inner = GameObject::Create("inner", templ->transform());
+    auto* h = templ->AddComponent<Holder>();
+    h->target = inner;
+    h->rt.uses = 5;
+    GameObject* copy = Instantiate(templ);
+    auto* ch = copy->GetComponent<Holder>();
+    EXPECT_EQ(ch->target.get(), copy->transform()->Find("inner")->gameObject());
+    EXPECT_EQ(ch->rt.uses, 0);
+}
+
+#ifndef NDEBUG
+TEST_F(EngineTest, ReachingThroughADeadHandleStopsADebugBuild) {
+    Ref<GameObject> ref(GameObject::Create("gone"));
+    Destroy(ref.get());
+    Frames(1);
+    EXPECT_DEATH((void)ref->name(), "destroyed or never set");
+}
+#endif
+
 TEST_F(EngineTest, FindFirstActiveSkipsInactiveAndTemplates) {
     Resources::CreateTemplate("T")->AddComponent<Probe>();
     GameObject* off = GameObject::Create("off");
