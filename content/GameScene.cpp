@@ -179,7 +179,7 @@ DMButton* RegisterDialogButtonTemplate() {
     wrapper->ENGLISH_CHANGE_FLG = true;
     auto* box = AddBox(t, size);
     auto* button = t->AddComponent<ToolkitButton>();
-    button->messageName = "ClickButton";
+    button->messageName = DMButton::Methods::ClickButton;
     GameObject* label = Make("Text", t->transform(), {0, 5, -1});
     // The box's texts come at character sizes near DEF_CHAR_SIZE; this scale makes 335 a 36-pixel line.
     label->transform()->set_localScale({0.0335f, 0.0335f, 1});
@@ -241,7 +241,7 @@ void BuildDialog(DM* dm, DMButton* buttonTemplate) {
     dm->mDialogCollider = AddBox(panel, {kScreenW, kScreenH});
     auto* whole = panel->AddComponent<ToolkitButton>();
     whole->target = dm->gameObject();
-    whole->messageName = "ClickDialogButton";
+    whole->messageName = DM::Methods::ClickDialogButton;
     dm->mDialogWholeButton = whole;
     GameObject* text = Make("DialogText", panel->transform(), {0, 0, -1});
     dm->mDialogText = AddText(text, "", 40, kInk, 0, kOrderDialog + 2);

@@ -35,7 +35,12 @@ class TutorialWeaponChange;
 class DrawScene : public SingletonCustom<DrawScene> {
     ENGINE_COMPONENT(DrawScene)
     // A sword hilt touched by a stroke calls this by name.
-    ENGINE_METHODS(DrawScene, ::engine::Component, {"ConnectHilt", &DrawScene::ConnectHilt})
+    ENGINE_METHODS(DrawScene, ::engine::Component, {Methods::ConnectHilt, &DrawScene::ConnectHilt})
+public:
+    // Names of the methods that messages and delayed calls reach.
+    struct Methods {
+        static constexpr const char* ConnectHilt = "ConnectHilt";
+    };
 public:
     using UpgradeType = GameSaveData::UpgradeType;
     static constexpr int UPGRADE_NUM = 3;

@@ -1,5 +1,6 @@
 #include "drawing/SwordHilt.h"
 
+#include "drawing/DrawScene.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -8,5 +9,5 @@ void SwordHilt::ResetScale() { transform()->set_localScale({scale, scale, scale}
 
 void SwordHilt::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!drawScene || !other || !other->gameObject()->CompareTag("Drawing")) return;
-    drawScene->CallMethod("ConnectHilt");
+    drawScene->CallMethod(DrawScene::Methods::ConnectHilt);
 }

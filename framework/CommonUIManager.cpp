@@ -86,12 +86,12 @@ void CommonUIManager::ShowGain() {
                         .OnStart([self] {
                             if (!self) return;
                             self->PlaySeRateCountUp();
-                            self->InvokeRepeating("PlaySeRateCountUp", COUNT_UP_SE_INTERVAL, COUNT_UP_SE_INTERVAL);
+                            self->InvokeRepeating(Methods::PlaySeRateCountUp, COUNT_UP_SE_INTERVAL, COUNT_UP_SE_INTERVAL);
                         })
                         .OnComplete([self] {
                             if (!self) return;
                             self->SetPointText(GameSaveData::GetHavePoint());
-                            self->CancelInvoke("PlaySeRateCountUp");
+                            self->CancelInvoke(Methods::PlaySeRateCountUp);
                         }));
     mAnim.push_back(DelayTween::DelayedCall(COUNT_UP_DELAY, [self] {
         if (self) self->VibrateOnGain();
@@ -106,7 +106,7 @@ void CommonUIManager::StopAddPointAnim() {
     // Cancels what a gain animation still has scheduled, so nothing reappears after the stop.
     for (auto& h : mAnim) h.Kill();
     mAnim.clear();
-    CancelInvoke("PlaySeRateCountUp");
+    CancelInvoke(Methods::PlaySeRateCountUp);
     if (addPointText) addPointText->gameObject()->SetActive(false);
     if (AudioManager* audio = AudioManager::Instance()) audio->SeStop(AudioManager::SE_INDEX::RESULT_SCORE_UP);
     SetPointText(GameSaveData::GetHavePoint());

@@ -15,7 +15,12 @@ class TextMesh;
 
 class CommonUIManager : public SingletonCustom<CommonUIManager> {
     ENGINE_COMPONENT(CommonUIManager)
-    ENGINE_METHODS(CommonUIManager, ::engine::Component, {"PlaySeRateCountUp", &CommonUIManager::PlaySeRateCountUp})
+    ENGINE_METHODS(CommonUIManager, ::engine::Component, {Methods::PlaySeRateCountUp, &CommonUIManager::PlaySeRateCountUp})
+public:
+    // Names of the methods that messages and delayed calls reach.
+    struct Methods {
+        static constexpr const char* PlaySeRateCountUp = "PlaySeRateCountUp";
+    };
 public:
     static constexpr float GAIN_SHOW_DELAY = 1.0f;
     static constexpr float GAIN_START_Y = -50.0f;

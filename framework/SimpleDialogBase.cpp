@@ -55,7 +55,7 @@ void SimpleDialogBase::Open() {
     KeyTween::ScaleTo(dialog.get(),
                       KeyTween::Hash({"x", 1, "y", 1, "time", OPEN_TIME, "easetype",
                                       [](float t) { return cTween::easeOutBack(0, 1, t); }, "ignoretimescale", true,
-                                      "oncomplete", "OpenComplete", "oncompletetarget", gameObject()}));
+                                      "oncomplete", Methods::OpenComplete, "oncompletetarget", gameObject()}));
 }
 
 void SimpleDialogBase::OpenComplete() {
@@ -72,7 +72,7 @@ void SimpleDialogBase::Close() {
     KeyTween::ScaleTo(dialog.get(),
                       KeyTween::Hash({"x", 0, "y", 0, "time", OPEN_TIME, "easetype",
                                       [](float t) { return cTween::easeInBack(0, 1, t); }, "ignoretimescale", true,
-                                      "oncomplete", "CloseComplete", "oncompletetarget", gameObject()}));
+                                      "oncomplete", Methods::CloseComplete, "oncompletetarget", gameObject()}));
 }
 
 void SimpleDialogBase::CloseComplete() {

@@ -14,8 +14,14 @@ class SpriteController;
 
 class SimpleDialogBase : public engine::Component {
     ENGINE_COMPONENT(SimpleDialogBase)
-    ENGINE_METHODS(SimpleDialogBase, ::engine::Component, {"OpenComplete", &SimpleDialogBase::OpenComplete},
-                   {"CloseComplete", &SimpleDialogBase::CloseComplete})
+    ENGINE_METHODS(SimpleDialogBase, ::engine::Component, {Methods::OpenComplete, &SimpleDialogBase::OpenComplete},
+                   {Methods::CloseComplete, &SimpleDialogBase::CloseComplete})
+public:
+    // Names of the methods that messages and delayed calls reach.
+    struct Methods {
+        static constexpr const char* OpenComplete = "OpenComplete";
+        static constexpr const char* CloseComplete = "CloseComplete";
+    };
 public:
     // Scene settings.
     engine::Ref<SpriteController> backGround;

@@ -19,9 +19,16 @@ class GameObject;
 
 class AudioManager : public SingletonCustom<AudioManager> {
     ENGINE_COMPONENT(AudioManager)
-    ENGINE_METHODS(AudioManager, ::engine::Component, {"CompleteFadeBgm", &AudioManager::CompleteFadeBgm},
-                   {"CompleteFadeVoiceGirl", &AudioManager::CompleteFadeVoiceGirl},
-                   {"CompleteFadeVoiceBoy", &AudioManager::CompleteFadeVoiceBoy})
+    ENGINE_METHODS(AudioManager, ::engine::Component, {Methods::CompleteFadeBgm, &AudioManager::CompleteFadeBgm},
+                   {Methods::CompleteFadeVoiceGirl, &AudioManager::CompleteFadeVoiceGirl},
+                   {Methods::CompleteFadeVoiceBoy, &AudioManager::CompleteFadeVoiceBoy})
+public:
+    // Names of the methods that messages and delayed calls reach.
+    struct Methods {
+        static constexpr const char* CompleteFadeBgm = "CompleteFadeBgm";
+        static constexpr const char* CompleteFadeVoiceGirl = "CompleteFadeVoiceGirl";
+        static constexpr const char* CompleteFadeVoiceBoy = "CompleteFadeVoiceBoy";
+    };
 public:
     enum class SE_INDEX : int {
         BUTTON_COMMON = 0, CANCEL, SCORE_IN, CRACKER, CHEER_JOY, UNLOCK,

@@ -21,7 +21,7 @@ class GameObject;
 
 class ButtonController : public engine::Component {
     ENGINE_COMPONENT(ButtonController)
-    ENGINE_METHODS(ButtonController, ::engine::Component, {"ButtonClick", &ButtonController::ButtonClick})
+    ENGINE_METHODS(ButtonController, ::engine::Component, {MESSAGE_NAME, &ButtonController::ButtonClick})
 public:
     enum class SPRITE_TYPE : int { NONE = 0, SPRITE = 1, SLICED = 2 };
     using ClickCallback = engine::Callback<>;

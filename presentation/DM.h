@@ -27,7 +27,12 @@ class BoxCollider;
 
 class DM : public SingletonCustom<DM> {
     ENGINE_COMPONENT(DM)
-    ENGINE_METHODS(DM, ::engine::Component, {"ClickDialogButton", &DM::ClickDialogButton})
+    ENGINE_METHODS(DM, ::engine::Component, {Methods::ClickDialogButton, &DM::ClickDialogButton})
+public:
+    // Names of the methods that messages and delayed calls reach.
+    struct Methods {
+        static constexpr const char* ClickDialogButton = "ClickDialogButton";
+    };
 public:
     enum class DIALOG_STATE : int { NON = 0, EXPAND = 1, OPEN = 2, DEDUCTION = 3, CLOSE = 4 };
     enum class SHOW_LOG_TYPE : int { VERVOSE = 0, WARNING = 1, ERROR = 2, NONE = 3 };

@@ -16,7 +16,12 @@ class BoxCollider;
 
 class DMButton : public engine::Component {
     ENGINE_COMPONENT(DMButton)
-    ENGINE_METHODS(DMButton, ::engine::Component, {"ClickButton", &DMButton::ClickButtonMessage})
+    ENGINE_METHODS(DMButton, ::engine::Component, {Methods::ClickButton, &DMButton::ClickButtonMessage})
+public:
+    // Names of the methods that messages and delayed calls reach.
+    struct Methods {
+        static constexpr const char* ClickButton = "ClickButton";
+    };
 public:
     // Takes the button index; answers whether the press was accepted.
     using ButtonCallBack = std::function<bool(int _no)>;
