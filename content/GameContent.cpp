@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "content/GameScene.h"
+#include "content/ThumbnailScene.h"
 #include "content/LoadingScene.h"
 #include "engine/Engine.h"
 
@@ -9,6 +10,7 @@ namespace content {
 void RegisterGameContent() {
     RegisterLoadingScene();
     RegisterGameScene();
+    RegisterThumbnailScene();
 }
 
 const char* FirstScene() { return kLoadingScene; }

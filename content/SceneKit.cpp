@@ -48,6 +48,13 @@ Camera* AddMainCamera(GameObject* go) {
     return cam;
 }
 
+GameObject* InactiveRoot(const std::string& name, std::vector<GameObject*>& roots) {
+    GameObject* go = GameObject::Create(name);
+    go->SetActive(false);
+    roots.push_back(go);
+    return go;
+}
+
 BoxCollider* AddBox(GameObject* go, Vector2 size) {
     auto* b = go->AddComponent<BoxCollider>();
     b->size = {size.x, size.y, 1};

@@ -2,6 +2,7 @@
 // Small builders shared by the scene assembly files: objects, texts, sprites, panels, tap boxes.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -30,6 +31,9 @@ engine::SlicedSprite* AddSliced(engine::GameObject* go, const std::shared_ptr<en
                                 const std::string& name, engine::Vector2 size, float border, int order);
 // The scene's main camera on the object: one world unit is one pixel of the 750 x 1334 screen.
 engine::Camera* AddMainCamera(engine::GameObject* go);
+// A scene root that stays inactive until the scene is put together (so that creation sees the
+// settings), added to `roots` for the caller to activate.
+engine::GameObject* InactiveRoot(const std::string& name, std::vector<engine::GameObject*>& roots);
 // A flat box that a tap's ray hits.
 engine::BoxCollider* AddBox(engine::GameObject* go, engine::Vector2 size);
 

@@ -66,10 +66,9 @@ constexpr float kActionY = 92.0f;
 struct PartPlace {
     Vector2 at;
     float scale;
-    float z;
 };
-const PartPlace kPlaces[6] = {{{0, 0.36f}, 0.42f, -0.5f}, {{0, 0.26f}, 0.45f, -0.4f}, {{0, -0.02f}, 0.42f, -0.2f},
-                              {{0, -0.3f}, 0.38f, -0.15f}, {{0, -0.47f}, 0.45f, -0.1f}, {{0, 0}, 1.0f, -0.3f}};
+const PartPlace kPlaces[6] = {{{0, 0.36f}, 0.42f}, {{0, 0.26f}, 0.45f}, {{0, -0.02f}, 0.42f},
+                              {{0, -0.3f}, 0.38f},  {{0, -0.47f}, 0.45f}, {{0, 0}, 1.0f}};
 constexpr float kFigureScale = 330.0f;
 
 std::shared_ptr<SpriteCollection> Shop() { return ShopArt::Sprites(); }
@@ -234,11 +233,13 @@ GameObject* SwordButtonTemplate() {
     return t;
 }
 
-ShopMannequin* BuildMannequin(Transform* parent) {
+}  // namespace
+
+ShopMannequin* BuildShopMannequin(engine::Transform* parent) {
     GameObject* go = Make("Mannequin", parent);
     go->transform()->set_localScale({kFigureScale, kFigureScale, kFigureScale});
     auto* figure = go->AddComponent<ShopMannequin>();
-    GameObject* body = Make("BaseBody", go->transform(), {0, 0, -0.05f});
+    GameObject* body = Make("BaseBody", go->transform());
     using namespace ShapeKit;
     const Color skin = Color::Hex(0xF2C59B), shade = Color::Hex(0xD9A37A);
     AddFlatPart(body, "LegL", Ccw(ShapeKit::Rect(-0.11f, -0.5f, -0.025f, -0.16f)), shade);
@@ -247,16 +248,20 @@ ShopMannequin* BuildMannequin(Transform* parent) {
     AddFlatPart(body, "ArmL", Ccw(RoundBox({-0.19f, -0.05f}, 0.07f, 0.26f, 0.03f)), shade);
     AddFlatPart(body, "ArmR", Ccw(RoundBox({0.19f, -0.05f}, 0.07f, 0.26f, 0.03f)), shade);
     AddFlatPart(body, "Head", Ccw(Oval({0, 0.26f}, 0.17f, 0.17f, 24)), skin);
+    // Under every part (whose orders are the figure's own setting).
+    for (auto* r : body->GetComponentsInChildren<MeshRenderer>(true)) r->sortingOrder = 1;
     figure->baseBody = body;
     for (int p = 0; p < 6; ++p) {
         const PartPlace& place = kPlaces[p];
         GameObject* anchor = Make(std::string("Anchor_") + SkinListManager::TypeName(static_cast<Part>(p)), go->transform(),
-                                  {place.at.x, place.at.y, place.z * 0.1f});
+                                  {place.at.x, place.at.y, 0});
         anchor->transform()->set_localScale({place.scale, place.scale, place.scale});
         figure->partAnchors[static_cast<size_t>(p)] = anchor->transform();
     }
     return figure;
 }
+
+namespace {
 
 void BuildTurntable(SkinSelectScene* shop, Transform* root) {
     AddSprite(Make("Podium", root, kTurntable + Vector3{0, -178, 2}), Shop(), "shop_podium", kOrderPodium, 1.25f);
@@ -266,7 +271,7 @@ void BuildTurntable(SkinSelectScene* shop, Transform* root) {
     GameObject* outline = Make("RootUniformOutline", table->transform());
     preview->rootUniformOperation = roots->transform();
     preview->rootUniformOutlineOperation = outline->transform();
-    preview->charaObj = BuildMannequin(roots->transform());
+    preview->charaObj = BuildShopMannequin(roots->transform());
     GameObject* inks = Make("InkAnchor", roots->transform());
     preview->inkCreateAnchor = inks->transform();
     preview->inkTemplate = InkPreviewTemplate();

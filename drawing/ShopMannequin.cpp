@@ -1,5 +1,7 @@
 #include "drawing/ShopMannequin.h"
 
+#include "engine/render/Renderer.h"
+
 namespace {
 constexpr int kSpecial = static_cast<int>(SkinListManager::Type::SPECIAL);
 }
@@ -19,6 +21,8 @@ engine::GameObject* ShopMannequin::Model(int part, int no) {
         skin->transform()->set_localPosition({0, 0, 0});
         skin->transform()->set_localRotation(engine::Quaternion::identity());
         skin->transform()->set_localScale({1, 1, 1});
+        for (engine::Renderer* r : skin->gameObject()->GetComponentsInChildren<engine::Renderer>(true))
+            r->sortingOrder = partSortingOrders[static_cast<size_t>(part)];
         slot = skin->gameObject();
     }
     return slot.get();

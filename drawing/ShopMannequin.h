@@ -19,6 +19,9 @@ public:
     // Scene settings: the body, and where each part's skin goes (HEAD..SPECIAL).
     engine::Ref<engine::GameObject> baseBody;
     std::array<engine::Ref<engine::Transform>, 6> partAnchors;
+    // Draw order of each part's skin (HEAD..SPECIAL). Layers go by order, not by depth, so that
+    // a turn of the figure never brings a part behind the body.
+    std::array<int, 6> partSortingOrders{6, 7, 4, 3, 2, 5};
 
     void ChangeSkin(SkinListManager::Type _type, int _no);
     // The skin shown for a part, or -1.
