@@ -14,7 +14,11 @@ namespace content {
 void BuildCatalogues(engine::GameObject* parent) {
     engine::Transform* under = parent ? parent->transform() : nullptr;
     FillWeaponList(*engine::GameObject::Create("WeaponListManager", under)->AddComponent<WeaponListManager>());
-    FillSkinLists(*engine::GameObject::Create("SkinListManager", under)->AddComponent<SkinListManager>());
+    auto* skins = engine::GameObject::Create("SkinListManager", under)->AddComponent<SkinListManager>();
+    FillSkinLists(*skins);
+    // The avatar template below takes its skin pieces from this catalogue while the scene's
+    // roots may still be inactive, where a lookup would not find it.
+    SkinListManager::instance = skins;
     FillInkList(*engine::GameObject::Create("InkListManager", under)->AddComponent<InkListManager>());
     FillSwordHilts(*engine::GameObject::Create("SwordHiltListManager", under)->AddComponent<SwordHiltListManager>());
     FillSwordEffects(*engine::GameObject::Create("SwordEffectListManager", under)->AddComponent<SwordEffectListManager>());

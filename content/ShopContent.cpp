@@ -3,13 +3,10 @@
 #include <string>
 
 #include "content/Catalogues.h"
-#include "content/FlatParts.h"
 #include "content/HubArt.h"
 #include "content/SceneKit.h"
-#include "content/ShapeKit.h"
 #include "content/ShopArt.h"
 #include "content/UiArt.h"
-#include "drawing/ShopMannequin.h"
 #include "drawing/SkinSelectBtn.h"
 #include "drawing/SkinSelectManager.h"
 #include "drawing/SkinSelectScene.h"
@@ -18,6 +15,7 @@
 #include "engine/Callback.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/render/Sprite.h"
@@ -61,15 +59,6 @@ const Vector3 kGridOrigin{-264, -178, 0};
 constexpr float kGridCentreY = -285.0f;
 constexpr float kActionY = 92.0f;
 
-// Stand-in figure: the unit-box skins stack as a whole costume stacks them (feet, legs, top,
-// head, face, hat), nearer parts a little nearer the camera.
-struct PartPlace {
-    Vector2 at;
-    float scale;
-};
-const PartPlace kPlaces[6] = {{{0, 0.36f}, 0.42f}, {{0, 0.26f}, 0.45f}, {{0, -0.02f}, 0.42f},
-                              {{0, -0.3f}, 0.38f},  {{0, -0.47f}, 0.45f}, {{0, 0}, 1.0f}};
-constexpr float kFigureScale = 330.0f;
 
 std::shared_ptr<SpriteCollection> Shop() { return ShopArt::Sprites(); }
 
@@ -233,36 +222,6 @@ GameObject* SwordButtonTemplate() {
     return t;
 }
 
-}  // namespace
-
-ShopMannequin* BuildShopMannequin(engine::Transform* parent) {
-    GameObject* go = Make("Mannequin", parent);
-    go->transform()->set_localScale({kFigureScale, kFigureScale, kFigureScale});
-    auto* figure = go->AddComponent<ShopMannequin>();
-    GameObject* body = Make("BaseBody", go->transform());
-    using namespace ShapeKit;
-    const Color skin = Color::Hex(0xF2C59B), shade = Color::Hex(0xD9A37A);
-    AddFlatPart(body, "LegL", Ccw(ShapeKit::Rect(-0.11f, -0.5f, -0.025f, -0.16f)), shade);
-    AddFlatPart(body, "LegR", Ccw(ShapeKit::Rect(0.025f, -0.5f, 0.11f, -0.16f)), shade);
-    AddFlatPart(body, "Torso", Ccw(RoundBox({0, -0.03f}, 0.3f, 0.32f, 0.08f)), skin);
-    AddFlatPart(body, "ArmL", Ccw(RoundBox({-0.19f, -0.05f}, 0.07f, 0.26f, 0.03f)), shade);
-    AddFlatPart(body, "ArmR", Ccw(RoundBox({0.19f, -0.05f}, 0.07f, 0.26f, 0.03f)), shade);
-    AddFlatPart(body, "Head", Ccw(Oval({0, 0.26f}, 0.17f, 0.17f, 24)), skin);
-    // Under every part (whose orders are the figure's own setting).
-    for (auto* r : body->GetComponentsInChildren<MeshRenderer>(true)) r->sortingOrder = 1;
-    figure->baseBody = body;
-    for (int p = 0; p < 6; ++p) {
-        const PartPlace& place = kPlaces[p];
-        GameObject* anchor = Make(std::string("Anchor_") + SkinListManager::TypeName(static_cast<Part>(p)), go->transform(),
-                                  {place.at.x, place.at.y, 0});
-        anchor->transform()->set_localScale({place.scale, place.scale, place.scale});
-        figure->partAnchors[static_cast<size_t>(p)] = anchor->transform();
-    }
-    return figure;
-}
-
-namespace {
-
 void BuildTurntable(SkinSelectScene* shop, Transform* root) {
     AddSprite(Make("Podium", root, kTurntable + Vector3{0, -178, 2}), Shop(), "shop_podium", kOrderPodium, 1.25f);
     GameObject* table = Make("Turntable", root, kTurntable);
@@ -271,7 +230,11 @@ void BuildTurntable(SkinSelectScene* shop, Transform* root) {
     GameObject* outline = Make("RootUniformOutline", table->transform());
     preview->rootUniformOperation = roots->transform();
     preview->rootUniformOutlineOperation = outline->transform();
-    preview->charaObj = BuildShopMannequin(roots->transform());
+    // The avatar stands with its feet at its origin and is about 2 units tall.
+    preview->avatarAnchor = Make("AvatarAnchor", roots->transform(), {0, -170, 0})->transform();
+    preview->AVATAR_SCALE = 165.0f;
+    // At the turntable's start (180) the fighter faces right, as it does in a fight.
+    preview->AVATAR_YAW = -90.0f;
     GameObject* inks = Make("InkAnchor", roots->transform());
     preview->inkCreateAnchor = inks->transform();
     preview->inkTemplate = InkPreviewTemplate();

@@ -4,9 +4,9 @@
 
 #include "content/Catalogues.h"
 #include "content/SceneKit.h"
-#include "content/ShopContent.h"
 #include "drawing/SaveRenderTextureToPng.h"
-#include "drawing/ShopMannequin.h"
+#include "battle/fighter/CharacterAvater.h"
+#include "battle/fighter/CharacterListManager.h"
 #include "drawing/SkinListManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -23,8 +23,8 @@ constexpr int kThumbnailSize = 256;
 // World units the thumbnail camera shows across: the figure with a margin.
 constexpr float kView = 420.0f;
 
-// The figure in costume `no`: a whole set through its parts, any other costume alone.
-void Dress(ShopMannequin* figure, SkinListManager* skins, int no) {
+// The avatar in costume `no`: a whole set through its parts, any other costume alone.
+void Dress(CharacterAvater* figure, SkinListManager* skins, int no) {
     if (skins->IsFullset(Part::SPECIAL, no)) {
         const auto set = skins->GetFullsetSkinNoArray(Part::SPECIAL, no);
         for (int p = 0; p < 5 && set; ++p) figure->ChangeSkin(static_cast<Part>(p), (*set)[static_cast<size_t>(p)]);
@@ -62,11 +62,18 @@ void BuildThumbnailScene() {
     auto* tool = toolGo->AddComponent<SaveRenderTextureToPng>();
     tool->RenderTextureRef = cam->targetTexture;
     const int costumes = skins ? skins->GetNum(Part::SPECIAL) : 0;
-    for (int no = 0; no < costumes; ++no) {
-        ShopMannequin* figure = BuildShopMannequin(toolGo->transform());
-        figure->transform()->set_localEulerAngles({0, 0, 0});
+    CharacterListManager* characters = CharacterListManager::Instance();
+    for (int no = 0; no < costumes && characters; ++no) {
+        GameObject* chara = characters->InstantiateAvaterChara();
+        auto* figure = chara ? chara->GetComponent<CharacterAvater>() : nullptr;
+        if (!figure) break;
+        // Feet at the bottom of the view, facing right as in a fight.
+        chara->transform()->SetParent(toolGo->transform(), false);
+        chara->transform()->set_localPosition({0, -kView * 0.45f, 0});
+        chara->transform()->set_localEulerAngles({0, 90, 0});
+        chara->transform()->set_localScale({kView * 0.42f, kView * 0.42f, kView * 0.42f});
         Dress(figure, skins, no);
-        tool->modelRenderer.push_back(figure->gameObject());
+        tool->modelRenderer.push_back(chara);
     }
     // Opening the scene is the developer's request.
     tool->isSave = true;

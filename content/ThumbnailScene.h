@@ -1,5 +1,5 @@
 #pragma once
-// The developer's thumbnail scene "Scene_Thumbnail": every whole costume on the shop's figure,
+// The developer's thumbnail scene "Scene_Thumbnail": every whole costume on the fighter's avatar,
 // drawn by a camera into a texture and saved as PNG files under the user's data folder. It
 // exists only in developer runs (--developer); open it with INKBLADE_SCENE=Scene_Thumbnail.
 namespace content {

@@ -1,9 +1,12 @@
 #include "drawing/SkinSelectManager.h"
 
+#include "battle/fighter/CharacterAvater.h"
+#include "battle/fighter/CharacterListManager.h"
 #include "drawing/InkObj.h"
 #include "drawing/WeaponListManager.h"
 #include "drawing/WeaponPackObj.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 
 namespace {
 void SetActive(engine::Transform* t, bool on) {
@@ -18,13 +21,33 @@ void SkinSelectManager::HideSampleObj() {
     SetActive(weaponSetCreateAnchor.get(), false);
 }
 
+CharacterAvater* SkinSelectManager::Avatar() {
+    if (charaObj) return charaObj.get();
+    CharacterListManager* characters = CharacterListManager::Instance();
+    engine::GameObject* chara = characters ? characters->InstantiateAvaterChara() : nullptr;
+    CharacterAvater* avatar = chara ? chara->GetComponent<CharacterAvater>() : nullptr;
+    if (!avatar) {
+        engine::Log::Error("SkinSelectManager: no avatar to dress");
+        if (chara) engine::Destroy(chara);
+        return nullptr;
+    }
+    engine::Transform* t = chara->transform();
+    t->SetParent(avatarAnchor ? avatarAnchor.get() : (rootUniformOperation ? rootUniformOperation.get() : transform()), false);
+    t->set_localPosition({0, 0, 0});
+    t->set_localEulerAngles({0, AVATAR_YAW, 0});
+    t->set_localScale({AVATAR_SCALE, AVATAR_SCALE, AVATAR_SCALE});
+    charaObj = avatar;
+    return avatar;
+}
+
 void SkinSelectManager::SetSkin(SkinListManager::Type _type, int _no) {
     HideSampleObj();
-    if (charaObj) charaObj->gameObject()->SetActive(true);
+    CharacterAvater* avatar = Avatar();
+    if (avatar) avatar->gameObject()->SetActive(true);
     selectSkinNo = _no;
     selectSkinType = _type;
     RestartTurn();
-    if (charaObj) charaObj->ChangeSkin(_type, _no);
+    if (avatar) avatar->ChangeSkin(_type, _no);
     isAutoRot = true;
 }
 

@@ -3,17 +3,23 @@
 // as a weapon pack model, and turns it (ShopTurntable). An ink does not turn by itself.
 #include <vector>
 
-#include "drawing/ShopMannequin.h"
 #include "drawing/ShopTurntable.h"
 #include "drawing/SkinListManager.h"
 
+class CharacterAvater;
 class WeaponPackObj;
 
 class SkinSelectManager : public ShopTurntable {
     ENGINE_COMPONENT(SkinSelectManager)
 public:
     // Scene settings.
-    engine::Ref<ShopMannequin> charaObj;
+    // The fighter's avatar; when the scene sets none, the first SetSkin makes one from the
+    // character catalogue under avatarAnchor at AVATAR_SCALE.
+    engine::Ref<CharacterAvater> charaObj;
+    engine::Ref<engine::Transform> avatarAnchor;
+    float AVATAR_SCALE = 1.0f;
+    // The avatar's own turn under the roots; the puppet is drawn side-on.
+    float AVATAR_YAW = 0.0f;
     std::vector<engine::Ref<engine::Transform>> weaponCreateAnchor;
     engine::Ref<engine::Transform> weaponSetCreateAnchor;
     engine::Ref<engine::GameObject> unknownWeaponPack;
@@ -31,6 +37,7 @@ public:
     void SetInk(int _no);
     void SetWeapon(int _no);
     void HideSampleObj();
+    CharacterAvater* Avatar();
 
     void SetSelectSkinNo(int _no) { selectSkinNo = _no; }
     int GetSelectSkinNo() const { return selectSkinNo; }

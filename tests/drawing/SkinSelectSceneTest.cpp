@@ -8,7 +8,7 @@
 
 #include "ShopTestScene.h"
 #include "drawing/InkListManager.h"
-#include "drawing/ShopMannequin.h"
+#include "battle/fighter/CharacterAvater.h"
 #include "drawing/SkinListManager.h"
 #include "drawing/WeaponListManager.h"
 #include "engine/Analytics.h"
@@ -23,6 +23,17 @@ using Part = SkinListManager::Type;
 using engine::AdMediation;
 
 namespace {
+
+// Whether skin `no` of a part is the one the avatar shows.
+bool Worn(CharacterAvater* avatar, Part part, int no) {
+    if (!avatar) return false;
+    const std::vector<engine::Ref<engine::GameObject>>* lists[] = {&avatar->headSkinObj, &avatar->faceSkinObj, &avatar->bodySkinObj,
+                                                                   &avatar->legsSkinObj, &avatar->feetSkinObj, &avatar->specialSkinObj};
+    const auto& list = *lists[static_cast<int>(part)];
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] && list[i]->activeSelf() != (static_cast<int>(i) == no)) return false;
+    return no >= 0 && no < static_cast<int>(list.size());
+}
 
 class SkinShop : public ShopTestScene {
 protected:
@@ -223,7 +234,7 @@ TEST_F(SkinShop, AFullSetUnlocksAndWearsItsParts) {
                 EXPECT_TRUE(b->IsUnlock()) << part;
             }
         }
-        EXPECT_EQ(shop->skinSelectManager->charaObj->ShownSkin(static_cast<Part>(part)), no) << part;
+        EXPECT_TRUE(Worn(shop->skinSelectManager->charaObj.get(), static_cast<Part>(part), no)) << part;
     }
 }
 
