@@ -58,7 +58,7 @@ void AddTop(PuppetPiece& p, const SkinStyle& s) {
     // Behind the body first: a hood or a cape.
     if (top == Top::Hoodie) Add(p, Oval({-0.1f, 0.52f}, 0.17f, 0.13f, 14), Torso, m, -1, 2);
     if (top == Top::Hero) Add(p, {{-0.16f, 0.55f}, {0.1f, 0.55f}, {-0.05f, -0.3f}, {-0.42f, -0.36f}}, Torso, t, -1, 1, 0.025f, 0.45f);
-    Add(p, RoundBox({0.01f, longHem ? 0.1f : 0.24f}, 0.44f, longHem ? 0.92f : 0.63f, 0.15f), Torso, m, -1, 4);
+    Add(p, RoundBox({0.01f, longHem ? 0.1f : 0.24f}, 0.5f, longHem ? 0.92f : 0.65f, 0.16f), Torso, m, -1, 4);
     switch (top) {
         case Top::Stripes:
             for (float y : {0.02f, 0.18f, 0.34f}) AddFlat(p, Rect(-0.2f, y, 0.22f, y + 0.07f), Torso, t, -1, 10);
@@ -140,7 +140,7 @@ void AddPants(PuppetPiece& p, const SkinStyle& s) {
             for (float x : {-0.15f, 0.0f, 0.15f}) AddFlat(p, Rect(x - 0.025f, -0.29f, x + 0.025f, 0.05f), Hips, t, -1, 10, -0.2f);
         return;
     }
-    Add(p, RoundBox({0.0f, 0.0f}, 0.42f, 0.24f, 0.09f), Hips, m, -1, 3);
+    Add(p, RoundBox({0.0f, 0.0f}, 0.46f, 0.24f, 0.09f), Hips, m, -1, 3);
     AddFlat(p, Rect(-0.2f, 0.07f, 0.2f, 0.12f), Hips, t, -1, 8);
 }
 

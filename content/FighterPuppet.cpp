@@ -116,8 +116,8 @@ void AddHumanBody(engine::PuppetPiece& body, const PuppetColors& c, bool slotted
         Add(body, RoundBox({0.05f, -0.02f}, 0.27f, 0.13f, 0.06f), foot, c.shoes, SlotShoes, 2);
     }
     // Torso: a chunky rounded block, a pelvis under it.
-    Add(body, RoundBox({0.01f, 0.25f}, 0.4f, 0.6f, 0.15f), Torso, c.top, SlotTop, 1);
-    Add(body, RoundBox({0.0f, 0.0f}, 0.38f, 0.22f, 0.09f), Hips, c.legs, SlotLegs, 2);
+    Add(body, RoundBox({0.01f, 0.25f}, 0.46f, 0.62f, 0.16f), Torso, c.top, SlotTop, 1);
+    Add(body, RoundBox({0.0f, 0.0f}, 0.42f, 0.22f, 0.09f), Hips, c.legs, SlotLegs, 2);
     // Arms: a short sleeve of the top, bare forearms, round fists.
     for (int side = 0; side < 2; ++side) {
         const int upper = side == 0 ? UpperArmR : UpperArmL, lower = side == 0 ? LowerArmR : LowerArmL,
