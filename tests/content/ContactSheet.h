@@ -34,6 +34,7 @@ public:
         camera->orthographic = true;
         camera->orthographicSize = rows * cell * 0.5f;
         camera->backgroundColor = Color::Hex(0xF4F1E8);
+        camera->farClipPlane = 3000.0f;  // the camera stands 1000 in front: keep what lies behind z = 0
         cam->transform()->set_position({cols * cell * 0.5f, rows * cell * 0.5f, -1000});
     }
     ~ContactSheet() {
