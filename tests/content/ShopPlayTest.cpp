@@ -1,0 +1,87 @@
+// The skin shop played from the hub by the same script that --input reads: a hat bought with
+// coins is worn by the shop's avatar and by a fresh avatar dressed from the save, as the next
+// fight's fighter is.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "../WorldTest.h"
+#include "battle/fighter/CharacterAvater.h"
+#include "battle/fighter/CharacterListManager.h"
+#include "content/GameContent.h"
+#include "content/GameScene.h"
+#include "drawing/SkinListManager.h"
+#include "drawing/SkinSelectScene.h"
+#include "engine/AdMediation.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/ScriptedInput.h"
+#include "framework/GameManager.h"
+#include "framework/GameSaveData.h"
+
+using State = GameManager::StateType;
+using Part = SkinListManager::Type;
+
+namespace {
+
+class ShopPlay : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        engine::Log::SetEnabled(false);
+        engine::AdMediation::SetMode(engine::AdMediation::Mode::Ready);
+        GameSaveData::SetHavePoint(5000, true);
+        GameSaveData::SetHighLevel(6, true);
+        const auto script = std::filesystem::path(__FILE__).parent_path() / "shop_play.input";
+        auto input = engine::ScriptedInput::FromFile(script.string());
+        ASSERT_TRUE(input.has_value()) << script;
+        engine::Input::SetScript(std::make_shared<engine::ScriptedInput>(std::move(*input)));
+        content::RegisterGameContent();
+        ASSERT_TRUE(engine::Engine::Get().LoadScene(content::kGameScene));
+    }
+    void TearDown() override {
+        engine::Input::SetScript(nullptr);
+        WorldTest::TearDown();
+    }
+    static bool Wears(CharacterAvater* avatar, int hat) {
+        return avatar && hat >= 0 && hat < static_cast<int>(avatar->headSkinObj.size()) &&
+               avatar->headSkinObj[static_cast<size_t>(hat)]->activeSelf();
+    }
+};
+
+TEST_F(ShopPlay, AHatBoughtWithCoinsIsWornIntoTheFight) {
+    RunTo(200);
+    ASSERT_EQ(GameManager::Instance()->CurrentState(), State::SKIN_SELECT);
+    SkinSelectScene* shop = SkinSelectScene::Instance();
+    const int hat = SkinListManager::Instance()->GetSelectSkinOrder(Part::HEAD)[2];
+    const int price = SkinListManager::Instance()->GetPrice(Part::HEAD, 2);
+
+    RunTo(290);
+    EXPECT_EQ(shop->selectType, Part::HEAD);
+    EXPECT_EQ(shop->tempSelectSkinNo, hat);
+    EXPECT_TRUE(Wears(shop->skinSelectManager->charaObj.get(), hat));  // tried on, not owned
+    EXPECT_FALSE(GameSaveData::IsUnlockSkin(Part::HEAD, hat));
+
+    RunTo(430);
+    EXPECT_TRUE(GameSaveData::IsUnlockSkin(Part::HEAD, hat));
+    EXPECT_EQ(GameSaveData::GetHavePoint(), 5000 - price);
+    EXPECT_EQ(GameSaveData::GetSelectSkinNo(Part::HEAD), hat);
+
+    RunTo(530);
+    EXPECT_EQ(GameManager::Instance()->CurrentState(), State::DRAW);
+    EXPECT_FALSE(shop->rootObj->activeSelf());
+    RunTo(700);
+    const State fight = GameManager::Instance()->CurrentState();
+    EXPECT_TRUE(fight == State::START || fight == State::BATTLE) << static_cast<int>(fight);
+    EXPECT_EQ(GameSaveData::GetSelectSkinNo(Part::HEAD), hat);
+    EXPECT_EQ(GameSaveData::GetSelectSkinNo(Part::SPECIAL), -1);
+
+    // The fighter's avatar, dressed from the save.
+    engine::GameObject* chara = CharacterListManager::Instance()->InstantiateAvaterChara();
+    auto* avatar = chara->GetComponent<CharacterAvater>();
+    avatar->DressSavedSkin();
+    EXPECT_TRUE(Wears(avatar, hat));
+}
+
+}  // namespace
