@@ -3,11 +3,13 @@
 #include "content/GameScene.h"
 #include "content/ThumbnailScene.h"
 #include "content/LoadingScene.h"
+#include "content/WeaponShapes.h"
 #include "engine/Engine.h"
 
 namespace content {
 
 void RegisterGameContent() {
+    PrepareWeaponShapes();  // the title does not wait for the weapons' silhouettes
     RegisterLoadingScene();
     RegisterGameScene();
     RegisterThumbnailScene();

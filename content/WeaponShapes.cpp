@@ -1,6 +1,7 @@
 #include "content/WeaponShapes.h"
 
 #include <cmath>
+#include <future>
 #include <string>
 
 #include "content/BladeArt.h"
@@ -207,7 +208,30 @@ std::vector<WeaponShapeDef> Build() {
 
 }  // namespace
 
+namespace {
+struct Traced {
+    std::vector<WeaponShapeDef> table;
+    std::vector<engine::LogHold::Line> log;
+};
+std::future<Traced>& Tracing() {
+    static std::future<Traced> traced = std::async(std::launch::async, [] {
+        engine::LogHold hold;
+        Traced t;
+        t.table = Build();
+        t.log = hold.Take();
+        return t;
+    });
+    return traced;
+}
+}  // namespace
+
+void PrepareWeaponShapes() { Tracing(); }
+
 const std::vector<WeaponShapeDef>& WeaponShapes() {
-    static const std::vector<WeaponShapeDef> table = Build();
+    static const std::vector<WeaponShapeDef> table = [] {
+        Traced t = Tracing().get();
+        engine::LogHold::Release(t.log);
+        return std::move(t.table);
+    }();
     return table;
 }

@@ -28,5 +28,8 @@ struct WeaponShapeDef {
     std::vector<engine::Vector2> outline;  // one simple polygon over the whole silhouette: the 2D collider
 };
 
-// The 99 rows, index == no. Built once on first use.
+// The 99 rows, index == no. Built once, on a helper thread from PrepareWeaponShapes on (the
+// first use waits for it), or on first use.
 const std::vector<WeaponShapeDef>& WeaponShapes();
+// Starts tracing the silhouettes beside start-up; their log lines come with the first use.
+void PrepareWeaponShapes();

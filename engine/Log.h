@@ -24,7 +24,8 @@ public:
     // The engine logger switch; when off nothing but Service lines reaches the sink.
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
-    // True when a line would reach a sink or a capture: lines costly to build can be skipped.
+    // True when an info, warning or error line would reach a sink or a capture: lines costly to
+    // build can be skipped.
     static bool Wanted();
 
     // Replaces the sink (stderr by default); an empty sink restores the default.
@@ -49,6 +50,30 @@ private:
     friend class Log;
     std::vector<std::string> lines_;
     LogCapture* previous_ = nullptr;
+};
+
+// Holds the lines its own thread writes while it lives, so that work done on a helper thread
+// logs later, in order, on the thread that takes its result (Release): the log then reads
+// the same whenever the helper ran.
+class LogHold {
+public:
+    LogHold();
+    ~LogHold();
+    LogHold(const LogHold&) = delete;
+    LogHold& operator=(const LogHold&) = delete;
+
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
+    std::vector<Line> Take() { return std::move(lines_); }
+    // Writes held lines as if they were written now.
+    static void Release(const std::vector<Line>& lines);
+
+private:
+    friend class Log;
+    std::vector<Line> lines_;
+    LogHold* previous_ = nullptr;
 };
 
 }  // namespace engine

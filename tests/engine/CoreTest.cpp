@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Callback.h"
@@ -431,6 +432,29 @@ TEST_F(EngineTest, AnAsyncLoadRunsTheScenesPreparationOneSliceAFrameAndAPlainLoa
     Frames(2);
     EXPECT_TRUE(op->isDone());
     EXPECT_EQ(ran.size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+// Lines a helper thread writes under a hold reach the log only when released, in their order,
+// wherever the helper was when the main thread wrote its own.
+TEST(LogHoldTest, AHelperThreadsLinesComeWhenReleasedInOrder) {
+    engine::LogCapture log;
+    std::vector<engine::LogHold::Line> held;
+    std::thread helper([&held] {
+        engine::LogHold hold;
+        engine::Log::Warning("helper one");
+        engine::Log::Error("helper two");
+        held = hold.Take();
+    });
+    helper.join();
+    engine::Log::Info("main");
+    engine::LogHold::Release(held);
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"main", "helper one", "helper two"}));
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_EQ(held[1].level, engine::LogLevel::Error);
 }
 
 }  // namespace
