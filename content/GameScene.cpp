@@ -16,7 +16,7 @@
 #include "battle/support/GlobalCameraManager.h"
 #include "content/ShopContent.h"
 #include "content/SoundEffects.h"
-#include "content/TitlePlayBinding.h"
+#include "content/SideModeContent.h"
 #include "content/UiArt.h"
 #include "drawing/DrawScene.h"
 #include "drawing/SkinSelectScene.h"
@@ -65,16 +65,16 @@ using SceneKit::AddBox;
 using SceneKit::AddText;
 using SceneKit::Make;
 
-// Draw order bands: backdrop, screens, the coin display, the message box, the fade.
+// Draw order bands: backdrop, screens, the coin display, (pop-ups: SideModeContent.h), the message
+// box, the fade.
 constexpr int kOrderBackdrop = -100;
 constexpr int kOrderScreen = 0;
 constexpr int kOrderHud = 50;
-constexpr int kOrderPopup = 120;
 constexpr int kOrderDialog = 200;
 constexpr int kOrderFade = 900;
 // Nearer to the camera is hit first by a tap: the fade, then the message box, then pop-ups.
 constexpr float kZDialogBlock = -50, kZDialogPanel = -55, kZDialogButton = -60;
-constexpr float kZPopup = -30, kZFade = -90;
+constexpr float kZFade = -90;
 
 // A root that stays inactive until the scene is put together, so Awake sees its settings.
 GameObject* MakeRoot(const std::string& name, std::vector<GameObject*>& roots) {
@@ -110,27 +110,6 @@ ButtonController* AddButton(GameObject* go, const std::string& sprite, Vector2 s
 std::shared_ptr<PolygonMesh> Quad(float w, float h, Color c) {
     auto m = std::make_shared<PolygonMesh>("quad");
     m->AddPolygon({{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}}, c);
-    return m;
-}
-
-// The title's big drawn blade: an ink-blue stroke of a sword with a gold guard.
-std::shared_ptr<PolygonMesh> TitleBlade() {
-    auto m = std::make_shared<PolygonMesh>("title_blade");
-    m->AddPolygon({{-46, -60}, {46, -60}, {52, 330}, {0, 430}, {-52, 330}}, kInk, 2);
-    m->AddPolygon({{-34, -50}, {34, -50}, {38, 320}, {0, 405}, {-38, 320}}, Color::Hex(0x3EC5FF), 1);
-    m->AddPolygon({{-10, -50}, {6, -50}, {10, 310}, {0, 360}, {-12, 310}}, Color::Hex(0xBFEFFF), 0);
-    m->AddPolygon({{-140, -104}, {140, -104}, {156, -60}, {-156, -60}}, kInk, 2);
-    m->AddPolygon({{-130, -96}, {130, -96}, {142, -66}, {-142, -66}}, Color::Hex(0xFFC72C), 1);
-    m->AddPolygon({{-26, -270}, {26, -270}, {26, -104}, {-26, -104}}, kInk, 2);
-    m->AddPolygon({{-18, -262}, {18, -262}, {18, -104}, {-18, -104}}, Color::Hex(0x8A4B2A), 1);
-    std::vector<Vector2> pommel, pommelInk;
-    for (int i = 0; i < 20; ++i) {
-        float a = static_cast<float>(i) * 2 * Mathf::PI / 20;
-        pommelInk.push_back({std::cos(a) * 44, -290 + std::sin(a) * 44});
-        pommel.push_back({std::cos(a) * 36, -290 + std::sin(a) * 36});
-    }
-    m->AddPolygon(pommelInk, kInk, 2);
-    m->AddPolygon(pommel, Color::Hex(0xFFC72C), 1);
     return m;
 }
 
@@ -253,32 +232,6 @@ void BuildDialog(DM* dm, DMButton* buttonTemplate) {
     panel->SetActive(false);
 }
 
-OptionDialog* BuildOptionDialog(Transform* parent) {
-    GameObject* go = Make("OptionDialog", parent, {0, 0, kZPopup});
-    auto* dialog = go->AddComponent<OptionDialog>();
-    GameObject* dim = Make("Dim", go->transform());
-    auto* dimSprite = AddSprite(dim, "ui_white", kOrderPopup, {kScreenW * 1.5f / 8, kScreenH * 1.5f / 8, 1});
-    dimSprite->set_color({0, 0, 0, 1});
-    AddBox(dim, {kScreenW * 1.5f, kScreenH * 1.5f});
-    dialog->backGround = dim->AddComponent<SpriteController>();
-    dim->SetActive(false);
-    GameObject* root = Make("Dialog", go->transform(), {0, 0, -2});
-    AddSliced(root, "dialog_panel", {560, 520}, 34, kOrderPopup + 1);
-    AddText(Make("Title", root->transform(), {0, 180, -1}), "OPTIONS", 60, kInk, 0, kOrderPopup + 2);
-    GameObject* back = Make("BackButton", root->transform(), {0, -150, -2});
-    auto* backSprite = AddSliced(back, "pause_back_button", {223, 96}, 34, kOrderPopup + 3);
-    (void)backSprite;
-    AddBox(back, {223, 96});
-    auto* backButton = back->AddComponent<ButtonController>();
-    backButton->clickEvent.sceneCallbacks.push_back(
-        Callback<>::Bind(static_cast<SimpleDialogBase*>(dialog), &SimpleDialogBase::ClickReturnButton));
-    auto* backWord = back->AddComponent<SlicedController>();
-    backWord->ENGLISH_CHANGE_FLG = true;
-    dialog->dialog = root;
-    root->SetActive(false);
-    return dialog;
-}
-
 void BuildHud(CommonUIManager* hud) {
     Transform* r = hud->transform();
     r->set_position({0, 0, -10});
@@ -296,41 +249,6 @@ void BuildHud(CommonUIManager* hud) {
     optionButton->clickEvent.sceneCallbacks.push_back(Callback<>::Bind(hud, &CommonUIManager::ClickOptionButton));
     hud->optionButtonObj = option;
     hud->optionDialog = BuildOptionDialog(r);
-}
-
-void BuildTitle(TitleScene* title) {
-    Transform* t = title->transform();
-    GameObject* root = Make("TitleRoot", t);
-    Transform* r = root->transform();
-    auto* binding = root->AddComponent<TitlePlayBinding>();
-
-    AddSprite(Make("Sky", r), "title_sky", kOrderBackdrop, {10, 10, 1});
-    AddSprite(Make("Sun", r, {210, 470, 0}), "title_glow", kOrderBackdrop + 1, {2.6f, 2.6f, 1});
-    struct Cloud {
-        Vector3 at;
-        float sx, sy;
-    };
-    for (const Cloud& c : {Cloud{{-260, 360, 0}, 1.1f, 0.42f}, Cloud{{-170, 395, 0}, 0.7f, 0.36f},
-                           Cloud{{280, 180, 0}, 1.0f, 0.38f}, Cloud{{-300, -80, 0}, 0.9f, 0.3f}})
-        AddSprite(Make("Cloud", r, c.at), "title_cloud", kOrderBackdrop + 2, {c.sx, c.sy, 1});
-    AddSprite(Make("HillBack", r, {-300, -930, 0}), "title_hill", kOrderBackdrop + 3, {2.4f, 1.6f, 1})
-        ->set_color(Color::Hex(0x238A4C));
-    AddSprite(Make("HillFront", r, {250, -1010, 0}), "title_hill", kOrderBackdrop + 4, {2.8f, 1.7f, 1});
-
-    GameObject* blade = Make("Blade", r, {20, 215, 0});
-    blade->transform()->set_localEulerAngles({0, 0, -32});
-    blade->transform()->set_localScale({0.8f, 0.8f, 1});
-    auto* bladeRenderer = blade->AddComponent<MeshRenderer>();
-    bladeRenderer->mesh = TitleBlade();
-    bladeRenderer->sortingOrder = kOrderScreen;
-
-    AddText(Make("LogoInk", r, {-130, 330, -1}), "INK", 150, Color::Hex(0xFFE14D), 10, kOrderScreen + 2);
-    AddText(Make("LogoBlade", r, {30, 180, -1}), "BLADE", 150, Color::white(), 10, kOrderScreen + 2);
-    AddText(Make("Tagline", r, {0, 20, -1}), "Draw a sword. Win the duel.", 40, Color::white(), 4, kOrderScreen + 2);
-
-    GameObject* play = Make("PlayButton", r, {0, -330, -5});
-    AddButton(play, "button_green", {440, 170}, "PLAY", 88, kOrderScreen + 5, binding, &TitlePlayBinding::ClickPlayButton);
-    title->rootObj = root;
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// Rules for names that players type: what is dropped before a name is saved, how its length is
+// counted, and the word filter of the text fields. Texts are UTF-8; every length here counts
+// whole code points, so a cut never leaves half a character behind.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace NameRules {
+
+// The code points of a UTF-8 text; bytes that do not form a valid character are skipped.
+std::u32string Decode(std::string_view utf8);
+std::string Encode(std::u32string_view text);
+
+// Without control characters (C0, DEL, C1, line and paragraph separators) and broken bytes.
+std::string DropControlCharacters(std::string_view utf8);
+// At most `limit` code points, cut at the end.
+std::string LimitCodePoints(std::string_view utf8, size_t limit);
+// Every character is a space U+0020 or an ideographic space U+3000 (true for the empty text).
+bool IsBlankOnly(std::string_view utf8);
+// Every occurrence of each word removed, the words taken in order.
+std::string RemoveWords(std::string text, const std::vector<std::string>& words);
+
+// The saved form of a typed player name: controls dropped, then cut to `limit` code points;
+// a name of spaces only becomes the empty name.
+std::string CleanPlayerName(std::string_view typed, size_t limit);
+
+// The words the text fields remove from a confirmed text: a line feed, a tab and a space come
+// first, then the forbidden words.
+const std::vector<std::string>& ForbiddenWords();
+
+}  // namespace NameRules
