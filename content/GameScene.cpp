@@ -16,6 +16,7 @@
 #include "battle/support/GlobalCameraManager.h"
 #include "content/ShopContent.h"
 #include "content/SoundEffects.h"
+#include "content/BonusContent.h"
 #include "content/SideModeContent.h"
 #include "content/UiArt.h"
 #include "drawing/DrawScene.h"
@@ -311,6 +312,8 @@ void BuildGameScene() {
 
     BuildCatalogues(MakeRoot("Catalogues", roots));
     MakeRoot("GameManager", roots)->AddComponent<GameManager>();
+    // After the game manager: entering the title stores the balance the gain counts from.
+    BuildLoginBonus(MakeRoot("LoginBonusRoot", roots)->transform());
     MakeRoot("AdManager", roots)->AddComponent<AdManager>();
     MakeRoot("Kestrova", roots)->AddComponent<Kestrova>();
 

@@ -10,7 +10,9 @@
 #include "content/DrawingContent.h"
 #include "content/GameScene.h"
 #include "content/HubArt.h"
+#include "content/BonusContent.h"
 #include "content/HubButtonBinding.h"
+#include "content/SideModeArt.h"
 #include "content/UiArt.h"
 #include "drawing/DrawScene.h"
 #include "drawing/DrawingManager.h"
@@ -248,6 +250,15 @@ void BuildShopButtons(DrawScene* hub, Transform* root) {
     badge->SetActive(false);
     IconButton("SwordShopButton", root, {kSideX, 222, kZButton}, "hub_button_teal", size, "icon_hilt", 0.95f, hub,
                &DrawScene::ClickSwordSelectButton);
+    GameObject* daily = Make("DailyBonusButton", root, {kSideX, 114, kZButton});
+    AddSliced(daily, "hub_button_purple", size, 34, kOrderUi);
+    AddSprite(Make("Icon", daily->transform(), {0, 5, -0.5f}), SideModeArt::Sprites(), "gift_red", kOrderUi + 1, 0.78f);
+    AddButton(daily, size, hub, &DrawScene::ClickDailyBonusButton);
+    GameObject* mark = Make("DailyBonusBadge", daily->transform(), {38, 38, -1});
+    AddSprite(mark, HubSprites(), "hub_badge", kOrderUi + 7);
+    mark->AddComponent<ExclamationMarkScript>();
+    mark->SetActive(false);
+    hub->dailyBonusExclamationMark = mark;
 }
 
 void BuildUpgrades(DrawScene* hub, Transform* root) {
@@ -320,7 +331,7 @@ void BuildDeveloperButtons(DrawScene* hub, Transform* root) {
     const Entry entries[] = {{"LV", &DrawScene::DebugLevel},          {"STG", &DrawScene::DebugStageNo},
                              {"+$", &DrawScene::DebugAddPoint},       {"BNS", &DrawScene::DebugBonusStage},
                              {"MINI", &DrawScene::DebugPlayMiniGame}, {"FNG", &DrawScene::DebugChangeFinger}};
-    GameObject* column = Make("DeveloperButtons", root, {kSideX + 6, 100, kZButton});
+    GameObject* column = Make("DeveloperButtons", root, {kSideX + 6, -10, kZButton});
     float y = 0;
     for (const Entry& e : entries) {
         GameObject* b = Make(std::string("Debug") + e.label, column->transform(), {0, y, 0});
@@ -365,6 +376,7 @@ void BuildHub(DrawScene* hub) {
     BuildShopButtons(hub, root);
     BuildUpgrades(hub, root);
     BuildFightButton(hub, root);
+    BuildDailyBonus(hub, root);
     if (DebugManager::IsDeveloperBuild()) BuildDeveloperButtons(hub, root);
     // A recorded video shows the canvas, the hint and the drawing, not the buttons around them.
     for (const char* name : {"DeleteButton", "RefreshButton", TutorialWeaponChange::CHANGE_WEAPON_BUTTON_NAME, "StageStrip",

@@ -139,6 +139,61 @@ std::shared_ptr<Texture> Flag(int i) {
     return c.ToTexture();
 }
 
+std::shared_ptr<Texture> GoldFrame(int w, int h, float line) {
+    Canvas c(w, h);
+    c.StrokeRoundedRect({line / 2 + 1, line / 2 + 1, w - line - 2, h - line - 2}, 18, line, Color::Hex(0xFFC72C));
+    return c.ToTexture();
+}
+
+std::shared_ptr<Texture> Tick() {
+    return IconPlate(64, Color::Hex(0x35C463), [](Canvas& c, float r) {
+        c.FillPolygon({{r - 16, r - 2}, {r - 6, r + 10}, {r + 16, r - 12}, {r + 12, r - 16}, {r - 6, r + 2}, {r - 12, r - 6}},
+                      kWhite);
+    });
+}
+
+std::shared_ptr<Texture> Gift(Color box, Color ribbon) {
+    const int d = 96;
+    Canvas c(d, d);
+    c.FillRoundedRect({14, 40, 68, 48}, 6, SpriteArt::Darker(box, 0.2f));
+    c.FillRoundedRect({8, 28, 80, 20}, 6, box);
+    c.FillRect({42, 28, 12, 60}, ribbon);
+    c.FillCircle({38, 22}, 11, ribbon);
+    c.FillCircle({58, 22}, 11, ribbon);
+    c.FillCircle({48, 26}, 6, SpriteArt::Darker(ribbon, 0.2f));
+    return c.ToTexture();
+}
+
+std::shared_ptr<Texture> InkDrop(Color ink) {
+    const int d = 96;
+    Canvas c(d, d);
+    std::vector<Vector2> drop;
+    for (int i = 0; i <= 24; ++i) {
+        float a = static_cast<float>(i) / 24 * Mathf::PI;  // the round bottom
+        drop.push_back({48 + std::cos(a) * 28, 58 + std::sin(a) * 28});
+    }
+    drop.push_back({48, 8});
+    c.FillPolygon(drop, kInk);
+    std::vector<Vector2> inner;
+    for (Vector2 p : drop) inner.push_back({48 + (p.x - 48) * 0.84f, 56 + (p.y - 56) * 0.84f});
+    c.FillPolygon(inner, ink);
+    c.FillCircle({38, 60}, 7, SpriteArt::Lighter(ink, 0.5f));
+    return c.ToTexture();
+}
+
+// A sunburst of soft rays, turned slowly behind a prize.
+std::shared_ptr<Texture> Rays(int d, Color ray) {
+    Canvas c(d, d);
+    const float r = d * 0.5f;
+    const int n = 14;
+    for (int i = 0; i < n; ++i) {
+        float a = static_cast<float>(i) * 2 * Mathf::PI / n, w = Mathf::PI / n * 0.55f;
+        c.FillPolygon({{r, r}, {r + std::cos(a - w) * r, r + std::sin(a - w) * r}, {r + std::cos(a + w) * r, r + std::sin(a + w) * r}},
+                      ray);
+    }
+    return c.ToTexture();
+}
+
 std::shared_ptr<Texture> FlagFrame() {
     Canvas c(140, 100);
     c.StrokeRoundedRect({3, 3, 134, 94}, 12, 7, Color::Hex(0xFFC72C));
@@ -161,6 +216,15 @@ std::shared_ptr<SpriteCollection> SideModeArt::Sprites() {
     SpriteArt::Register("name_field", SpriteArt::Panel(96, 96, 26, Color::Hex(0x2B3550), Color::Hex(0x1B2436), 4), s);
     for (int i = 0; i < kFlagCount; ++i) SpriteArt::Register("NationalFlag_" + std::to_string(i), Flag(i), s);
     SpriteArt::Register("flag_frame", FlagFrame(), s);
+    SpriteArt::Register("cell", SpriteArt::Panel(96, 96, 22, Color::Hex(0xFFFFFF), Color::Hex(0xE0C99C), 4), s);
+    SpriteArt::Register("cell_taken", SpriteArt::Panel(96, 96, 22, Color::Hex(0xE9E2D3), Color::Hex(0xCDBF9F), 4), s);
+    SpriteArt::Register("cell_frame", GoldFrame(176, 166, 9), s);
+    SpriteArt::Register("tick", Tick(), s);
+    SpriteArt::Register("gift", Gift(Color::Hex(0x9B5CF6), Color::Hex(0xFFC72C)), s);
+    SpriteArt::Register("gift_red", Gift(Color::Hex(0xF0505A), Color::Hex(0xFFE14D)), s);
+    SpriteArt::Register("ink_drop", InkDrop(Color::Hex(0x3B8CF0)), s);
+    SpriteArt::Register("rays", Rays(512, Color::Hex(0xFFF3B0).WithAlpha(0.55f)), s);
+    SpriteArt::Register("grey_cover", SpriteArt::Panel(96, 96, 30, Color(0.2f, 0.2f, 0.25f, 0.55f)), s);
     return c;
 }
 

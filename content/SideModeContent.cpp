@@ -26,33 +26,57 @@
 
 namespace content {
 
+namespace SidePanel {
+using namespace engine;
+
+constexpr float kScreenW = 750, kScreenH = 1334;
+
+std::shared_ptr<SpriteCollection> Ui() { return UiArt::Sprites(); }
+std::shared_ptr<SpriteCollection> Side() { return SideModeArt::Sprites(); }
+
+Sprite* AddSprite(GameObject* go, const std::shared_ptr<SpriteCollection>& from, const std::string& name, int order,
+                  float scale) {
+    return SceneKit::AddSprite(go, from, name, order, {scale, scale, 1});
+}
+
+ButtonController* Clickable(GameObject* go, Vector2 size, Callback<> click) {
+    SceneKit::AddBox(go, size);
+    auto* b = go->AddComponent<ButtonController>();
+    if (click) b->clickEvent.sceneCallbacks.push_back(click);
+    return b;
+}
+
+SpriteController* Dim(Transform* parent, int order, float alpha) {
+    GameObject* dim = SceneKit::Make("Dim", parent);
+    Sprite* s = AddSprite(dim, Ui(), "ui_white", order);
+    s->set_scale({kScreenW * 1.5f / 8, kScreenH * 1.5f / 8, 1});
+    s->set_color({0, 0, 0, alpha});
+    SceneKit::AddBox(dim, {kScreenW * 1.5f, kScreenH * 1.5f});
+    return dim->AddComponent<SpriteController>();
+}
+
+GameObject* RibbonPanel(Transform* parent, Vector2 size, const std::string& title, int order) {
+    GameObject* root = SceneKit::Make("Dialog", parent, {0, 0, -2});
+    SceneKit::AddSliced(root, Ui(), "dialog_panel", size, 34, order + 1);
+    GameObject* ribbon = SceneKit::Make("Ribbon", root->transform(), {0, size.y / 2 - 6, -0.5f});
+    SceneKit::AddSliced(ribbon, Side(), "ribbon", {size.x * 0.86f, 104}, 30, order + 2);
+    SceneKit::AddText(SceneKit::Make("Title", ribbon->transform(), {0, 6, -0.2f}), title, 56, Color::white(), 7, order + 3);
+    return root;
+}
+
+}  // namespace SidePanel
+
 namespace {
 using namespace engine;
 using SceneKit::AddBox;
 using SceneKit::AddText;
 using SceneKit::kInk;
 using SceneKit::Make;
+using namespace SidePanel;
 
-constexpr float kScreenW = 750, kScreenH = 1334;
 constexpr int kOrderBackdrop = -100;
 constexpr int kOrderScreen = 0;
 const Color kGold = Color::Hex(0xFFE14D);
-
-std::shared_ptr<SpriteCollection> Ui() { return UiArt::Sprites(); }
-std::shared_ptr<SpriteCollection> Side() { return SideModeArt::Sprites(); }
-
-Sprite* AddSprite(GameObject* go, const std::shared_ptr<SpriteCollection>& from, const std::string& name, int order,
-                  float scale = 1.0f) {
-    return SceneKit::AddSprite(go, from, name, order, {scale, scale, 1});
-}
-
-// A tap box and a click bound to a handler, with or without a bound argument.
-ButtonController* Clickable(GameObject* go, Vector2 size, Callback<> click) {
-    AddBox(go, size);
-    auto* b = go->AddComponent<ButtonController>();
-    if (click) b->clickEvent.sceneCallbacks.push_back(click);
-    return b;
-}
 
 // A sliced button face with a one-word label.
 ButtonController* WordButton(GameObject* go, const std::string& face, Vector2 size, const std::string& label, int px,
@@ -60,26 +84,6 @@ ButtonController* WordButton(GameObject* go, const std::string& face, Vector2 si
     SceneKit::AddSliced(go, Ui(), face, size, 34, order);
     if (!label.empty()) AddText(Make("Label", go->transform(), {0, 5, -1}), label, px, Color::white(), 5, order + 1);
     return Clickable(go, size, click);
-}
-
-// A full-screen shade that also swallows taps behind a pop-up.
-SpriteController* Dim(Transform* parent, int order, float alpha) {
-    GameObject* dim = Make("Dim", parent);
-    Sprite* s = AddSprite(dim, Ui(), "ui_white", order);
-    s->set_scale({kScreenW * 1.5f / 8, kScreenH * 1.5f / 8, 1});
-    s->set_color({0, 0, 0, alpha});
-    AddBox(dim, {kScreenW * 1.5f, kScreenH * 1.5f});
-    return dim->AddComponent<SpriteController>();
-}
-
-// A panel with a red ribbon carrying its title.
-GameObject* RibbonPanel(Transform* parent, Vector2 size, const std::string& title, int order) {
-    GameObject* root = Make("Dialog", parent, {0, 0, -2});
-    SceneKit::AddSliced(root, Ui(), "dialog_panel", size, 34, order + 1);
-    GameObject* ribbon = Make("Ribbon", root->transform(), {0, size.y / 2 - 6, -0.5f});
-    SceneKit::AddSliced(ribbon, Side(), "ribbon", {size.x * 0.72f, 104}, 30, order + 2);
-    AddText(Make("Title", ribbon->transform(), {0, 6, -0.2f}), title, 56, Color::white(), 7, order + 3);
-    return root;
 }
 
 // The title's big drawn blade: an ink-blue stroke of a sword with a gold guard.

@@ -11,8 +11,8 @@ public:
     static constexpr int REVIEW_VERSION_NO = 1;
     static constexpr int APP_VERSION_NO_ANDROID = 3;
     static constexpr int APP_VERSION_NO_IOS = 3;
-    // The store page of the review dialog; a setting with no address of its own yet.
-    static constexpr const char* URL_ANDROID_STORE = "";
+    // The store page that the review dialog opens: a fixed https address of the game.
+    static constexpr const char* URL_ANDROID_STORE = "https://store.inkblade.example/apps/brannowick";
 
     enum class Language : int { Japanese = 0, English = 1, Korean = 2 };
 
