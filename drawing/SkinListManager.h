@@ -10,11 +10,12 @@
 #include "drawing/SkinObject.h"
 #include "engine/Object.h"
 #include "framework/SingletonCustom.h"
+#include "framework/SkinType.h"
 
 class SkinListManager : public SingletonCustom<SkinListManager> {
     ENGINE_COMPONENT(SkinListManager)
 public:
-    enum class Type : int { HEAD = 0, FACE = 1, BODY = 2, LEGS = 3, FEET = 4, SPECIAL = 5, MAX = 6 };
+    using Type = SkinType;
 
     struct Skin {
         engine::Ref<SkinObject> skin;

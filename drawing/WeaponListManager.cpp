@@ -1,5 +1,6 @@
 #include "drawing/WeaponListManager.h"
 
+#include "battle/WeaponScript.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/WeaponScript.h"
 #include "drawing/DisplayOrder.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "framework/SingletonCustom.h"
+
+class WeaponScript;
 
 class WeaponListManager : public SingletonCustom<WeaponListManager> {
     ENGINE_COMPONENT(WeaponListManager)

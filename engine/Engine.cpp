@@ -316,6 +316,7 @@ void Engine::DestroyNow(GameObject* root) {
         auto& sib = p->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), root->transform_), sib.end());
         root->transform_->parent_ = nullptr;
+        root->transform_->Touch();
     }
     for (GameObject* g : subtree) g->destroyPending_ = true;
 }

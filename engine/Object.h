@@ -79,8 +79,10 @@ public:
         if (it != ctx.map.end()) Reset(it->second);
     }
 
-private:
+protected:
     [[noreturn]] static void DeadAccess(const char* type);
+
+private:
     void RegisterForClone() {
         if (auto* ctx = CloneContext::Current()) ctx->refs.push_back(this);
     }

@@ -12,7 +12,25 @@ Transform::Transform(const Transform& o)
 
 void Transform::Touch() {
     ++version_;
+    world_.valid = false;
     for (Transform* c : children_) c->Touch();
+}
+
+void Transform::RefreshWorld() const {
+    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    world_.matrix = parent_ ? parent_->WorldMatrix() * local : local;
+    world_.rotation = parent_ ? parent_->WorldRotation() * localRotation_ : localRotation_;
+    world_.valid = true;
+}
+
+const Matrix4x4& Transform::WorldMatrix() const {
+    if (!world_.valid) RefreshWorld();
+    return world_.matrix;
+}
+
+const Quaternion& Transform::WorldRotation() const {
+    if (!world_.valid) RefreshWorld();
+    return world_.rotation;
 }
 
 void Transform::set_localPosition(Vector3 p) {
@@ -28,22 +46,17 @@ void Transform::set_localScale(Vector3 s) {
     Touch();
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
-}
+Matrix4x4 Transform::localToWorldMatrix() const { return WorldMatrix(); }
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+    return parent_ ? parent_->WorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
 }
 
 void Transform::set_position(Vector3 p) {
     set_localPosition(parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(p) : p);
 }
 
-Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
+Quaternion Transform::rotation() const { return WorldRotation(); }
 
 void Transform::set_rotation(Quaternion q) {
     set_localRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);

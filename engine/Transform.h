@@ -68,13 +68,25 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    // Marks this subtree's world pose stale (and bumps its versions) after a write.
     void Touch();
+    // The world matrix and rotation, worked out on first read after a write and kept until the
+    // next write to this transform or an ancestor: posing many jointed parts reads each chain once.
+    const Matrix4x4& WorldMatrix() const;
+    const Quaternion& WorldRotation() const;
+    void RefreshWorld() const;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t version_ = 0;
+    struct WorldPose {
+        Matrix4x4 matrix;
+        Quaternion rotation;
+        bool valid = false;
+    };
+    mutable Fresh<WorldPose> world_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "drawing/InkListManager.h"
+#include "drawing/SkinListManager.h"
 #include "drawing/SwordEffectListManager.h"
 #include "drawing/SwordHiltListManager.h"
 #include "drawing/WeaponListManager.h"
@@ -117,27 +118,27 @@ GameSaveData::ColorNo GameSaveData::GetColorNo() {
     return static_cast<ColorNo>(v);
 }
 
-static std::string SkinKey(SkinListManager::Type type, int no) {
+static std::string SkinKey(SkinType type, int no) {
     return GameSaveData::IS_SKIN_UNLOCK + std::to_string(static_cast<int>(type)) + "_" + std::to_string(no);
 }
 
-void GameSaveData::SetUnlockSkin(SkinListManager::Type _type, int _no, bool _save) { SetFlag(SkinKey(_type, _no), true, _save); }
-void GameSaveData::SetLockSkin(SkinListManager::Type _type, int _no, bool _save) { SetFlag(SkinKey(_type, _no), false, _save); }
+void GameSaveData::SetUnlockSkin(SkinType _type, int _no, bool _save) { SetFlag(SkinKey(_type, _no), true, _save); }
+void GameSaveData::SetLockSkin(SkinType _type, int _no, bool _save) { SetFlag(SkinKey(_type, _no), false, _save); }
 
-bool GameSaveData::IsUnlockSkin(SkinListManager::Type _type, int _no) {
+bool GameSaveData::IsUnlockSkin(SkinType _type, int _no) {
     if (IsFlagSet(SkinKey(_type, _no))) return true;
     int type = static_cast<int>(_type);
-    return type >= static_cast<int>(SkinListManager::Type::HEAD) && type <= static_cast<int>(SkinListManager::Type::FEET) &&
+    return type >= static_cast<int>(SkinType::HEAD) && type <= static_cast<int>(SkinType::FEET) &&
            (_no == 0 || _no == 1);
 }
 
-void GameSaveData::SetSelectSkinNo(SkinListManager::Type _type, int _no, bool _save) {
+void GameSaveData::SetSelectSkinNo(SkinType _type, int _no, bool _save) {
     PlayerPrefs::SetInt(Key(SELECT_SKIN_NO, static_cast<int>(_type)), _no);
     SaveIf(_save);
 }
 
-int GameSaveData::GetSelectSkinNo(SkinListManager::Type _type) {
-    int def = _type == SkinListManager::Type::LEGS ? 1 : -1;
+int GameSaveData::GetSelectSkinNo(SkinType _type) {
+    int def = _type == SkinType::LEGS ? 1 : -1;
     return PlayerPrefs::GetInt(Key(SELECT_SKIN_NO, static_cast<int>(_type)), def);
 }
 
@@ -158,7 +159,7 @@ int CatalogueNum() {
 
 }  // namespace
 
-bool GameSaveData::IsUnlockAllSkin(SkinListManager::Type _type) {
+bool GameSaveData::IsUnlockAllSkin(SkinType _type) {
     SkinListManager* skins = SkinListManager::Instance();
     if (!skins) return false;
     for (int no = 0; no < skins->GetNum(_type); ++no)
@@ -166,7 +167,7 @@ bool GameSaveData::IsUnlockAllSkin(SkinListManager::Type _type) {
     return true;
 }
 
-int GameSaveData::GetNumUnlockSkin(SkinListManager::Type _type) {
+int GameSaveData::GetNumUnlockSkin(SkinType _type) {
     SkinListManager* skins = SkinListManager::Instance();
     return CountUnlocked(skins ? skins->GetNum(_type) : 0, [_type](int no) { return IsUnlockSkin(_type, no); });
 }

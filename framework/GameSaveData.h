@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "drawing/SkinListManager.h"
 #include "engine/Math.h"
+#include "framework/SkinType.h"
 
 class GameSaveData {
 public:
@@ -91,14 +91,14 @@ public:
     // Colours, selections and unlocks.
     static void SetColorNo(ColorNo _no);
     static ColorNo GetColorNo();
-    static void SetUnlockSkin(SkinListManager::Type _type, int _no, bool _save);
-    static void SetLockSkin(SkinListManager::Type _type, int _no, bool _save);
-    static bool IsUnlockSkin(SkinListManager::Type _type, int _no);
-    static void SetSelectSkinNo(SkinListManager::Type _type, int _no, bool _save);
-    static int GetSelectSkinNo(SkinListManager::Type _type);
+    static void SetUnlockSkin(SkinType _type, int _no, bool _save);
+    static void SetLockSkin(SkinType _type, int _no, bool _save);
+    static bool IsUnlockSkin(SkinType _type, int _no);
+    static void SetSelectSkinNo(SkinType _type, int _no, bool _save);
+    static int GetSelectSkinNo(SkinType _type);
     // Counted over the catalogues; no catalogue counts as none.
-    static bool IsUnlockAllSkin(SkinListManager::Type _type);
-    static int GetNumUnlockSkin(SkinListManager::Type _type);
+    static bool IsUnlockAllSkin(SkinType _type);
+    static int GetNumUnlockSkin(SkinType _type);
     static int GetNumUnlockSword();
     static int GetNumUnlockWeapon();
     static int GetNumUnlockInk();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/WeaponScript.h"
 #include "drawing/WeaponPackObj.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

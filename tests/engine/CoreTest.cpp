@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -367,6 +368,41 @@ TEST_F(EngineTest, TransformWorldPoseAndReparenting) {
     EXPECT_NEAR(e.x, 10, 1e-3);
     EXPECT_NEAR(e.y, 20, 1e-3);
     EXPECT_NEAR(e.z, 30, 1e-3);
+}
+
+// World poses are kept between reads: every kind of write to an ancestor must reach the
+// descendants' next read.
+TEST_F(EngineTest, AWriteAnywhereAboveIsSeenByTheNextRead) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* arm = GameObject::Create("arm", root->transform());
+    GameObject* hand = GameObject::Create("hand", arm->transform());
+    arm->transform()->set_localPosition({10, 0, 0});
+    hand->transform()->set_localPosition({5, 0, 0});
+    GameObject* other = GameObject::Create("other");
+    other->transform()->set_position({100, 0, 0});
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+        Vector3 hand;
+    };
+    std::vector<Case> cases = {
+        {"root moves", [&] { root->transform()->set_position({1, 2, 0}); }, {16, 2, 0}},
+        {"arm turns", [&] { arm->transform()->set_localEulerAngles({0, 0, 90}); }, {11, 7, 0}},
+        {"root scales", [&] { root->transform()->set_localScale({2, 2, 1}); }, {21, 12, 0}},
+        {"arm is put under another", [&] { arm->transform()->SetParent(other->transform(), false); }, {110, 5, 0}},
+        {"the other moves", [&] { other->transform()->Translate({0, 10, 0}, true); }, {110, 15, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        (void)hand->transform()->position();  // read, so a stale pose would be kept
+        c.write();
+        Vector3 p = hand->transform()->position();
+        EXPECT_NEAR(p.x, c.hand.x, 1e-4);
+        EXPECT_NEAR(p.y, c.hand.y, 1e-4);
+        EXPECT_NEAR(hand->transform()->localToWorldMatrix().MultiplyPoint3x4({}).x, c.hand.x, 1e-4);
+    }
+    GameObject* copy = Instantiate(other, Vector3(0, 0, 0), Quaternion::identity());
+    EXPECT_NEAR(copy->transform()->Find("arm/hand")->position().x, 10, 1e-4);
 }
 
 TEST_F(EngineTest, RandomRangesAndSeeding) {

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "drawing/SkinListManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
