@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/GameContent.h"
@@ -23,8 +24,16 @@
 #include "framework/DebugManager.h"
 #include "services/Kestrova.h"
 
+namespace {
+constexpr const char* kLogFileName = "inkblade.log";
+}  // namespace
+
 int RunApp(const AppOptions& options) {
     using engine::Engine;
+    // Warnings and errors go to a log file beside the store in use (the user's data folder unless
+    // --prefs names another), so a player's run and a test's run each keep their own.
+    const std::string prefsPath = options.prefsPath.empty() ? engine::PlayerPrefs::DefaultPath() : options.prefsPath;
+    engine::Log::OpenFile((std::filesystem::path(prefsPath).parent_path() / kLogFileName).string());
     engine::GameLoop loop;
     if (!loop.Open(options.headless)) {
         std::fprintf(stderr,
@@ -33,8 +42,8 @@ int RunApp(const AppOptions& options) {
                      loop.error().c_str());
         return 2;
     }
-    if (!engine::PlayerPrefs::Open(options.prefsPath.empty() ? engine::PlayerPrefs::DefaultPath() : options.prefsPath))
-        engine::Log::Warning("Preferences could not be read; starting from defaults.");
+    // Open says itself, once, what was wrong with the store and how the game goes on.
+    engine::PlayerPrefs::Open(prefsPath);
     DebugManager::SetDeveloperBuild(options.developer);
     // A fresh world on the store just opened.
     engine::World::Reset({.seed = options.seedSet ? options.seed : static_cast<uint32_t>(SDL_GetTicks() ^ 0x5eedu),
@@ -59,9 +68,10 @@ int RunApp(const AppOptions& options) {
 
     std::vector<engine::GameLoop::Screenshot> shots;
     for (const auto& shot : options.screenshots) shots.push_back({shot.file, shot.frame});
-    loop.Run(options.frames, shots);
+    const bool shotsWritten = loop.Run(options.frames, shots);
     engine::PlayerPrefs::Close();
     Engine::Reset();
     loop.Close();
-    return 0;
+    engine::Log::CloseFile();
+    return shotsWritten ? 0 : 1;
 }

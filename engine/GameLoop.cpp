@@ -65,9 +65,10 @@ void GameLoop::PumpEvents() {
     }
 }
 
-void GameLoop::Run(long frames, const std::vector<Screenshot>& screenshots) {
+bool GameLoop::Run(long frames, const std::vector<Screenshot>& screenshots) {
     std::vector<bool> taken(screenshots.size(), false);
     FramePacer pacer(FramePacer::Clock::now());
+    bool allWritten = true;
     for (long frame = 0; frames < 0 || frame < frames; ++frame) {
         PumpEvents();
         if (Engine::Get().quitRequested) break;
@@ -79,6 +80,7 @@ void GameLoop::Run(long frames, const std::vector<Screenshot>& screenshots) {
             if (!taken[i] && screenshots[i].frame == frame && g) {
                 taken[i] = true;
                 if (g->SavePNG(screenshots[i].file)) Log::Info("Screenshot written: " + screenshots[i].file);
+                else allWritten = false;
             }
         if (!headless_) {
             if (g) window_.Present(*g);
@@ -87,9 +89,12 @@ void GameLoop::Run(long frames, const std::vector<Screenshot>& screenshots) {
         }
     }
     for (size_t i = 0; i < screenshots.size(); ++i)
-        if (!taken[i])
-            Log::Warning("Screenshot " + screenshots[i].file + "@" + std::to_string(screenshots[i].frame) +
-                         " was not taken: the run ended after " + std::to_string(framesRun_) + " frames.");
+        if (!taken[i]) {
+            allWritten = false;
+            Log::Error("Screenshot " + screenshots[i].file + "@" + std::to_string(screenshots[i].frame) +
+                       " was not taken: the run ended after " + std::to_string(framesRun_) + " frames.");
+        }
+    return allWritten;
 }
 
 void GameLoop::Close() {

@@ -26,7 +26,8 @@ public:
     bool Open(bool headless);
     const std::string& error() const { return error_; }
     // Runs frames until `frames` have run (-1: until the window is closed or the game quits).
-    void Run(long frames, const std::vector<Screenshot>& screenshots);
+    // False when a screenshot could not be written or its frame was never reached (logged).
+    bool Run(long frames, const std::vector<Screenshot>& screenshots);
     // Frames run so far.
     long framesRun() const { return framesRun_; }
     void Close();

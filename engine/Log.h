@@ -1,5 +1,7 @@
 #pragma once
-// One log sink for the whole program. The game switches it off at start-up; tests capture it.
+// One log sink for the whole program; tests capture it. The switch that the game turns off at
+// start-up silences diagnostic lines only: warnings and errors always reach the sink (stderr by
+// default) and the log file when one is open. Safe to call from any thread.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,15 +23,22 @@ public:
     static void Service(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
 
-    // The engine logger switch; when off nothing but Service lines reaches the sink.
+    // The engine logger switch; when off, Info lines reach neither the sink nor the file (Service,
+    // Warning and Error lines always do).
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
-    // True when an info, warning or error line would reach a sink or a capture: lines costly to
-    // build can be skipped.
+    // True when an Info line would reach a sink or a capture: lines costly to build can be skipped.
     static bool Wanted();
 
     // Replaces the sink (stderr by default); an empty sink restores the default.
     static void SetSink(Sink sink);
+
+    // Appends every line that passes the switch to the file at path, each line flushed as it is
+    // written so that a crash keeps what came before it. A file past its size limit is moved to
+    // "<path>.old" first. False (said on the sink) when the file cannot be opened.
+    static bool OpenFile(const std::string& path);
+    static void CloseFile();
+    static constexpr long kFileSizeLimit = 1 << 20;
 };
 
 // Captures every line written while it lives, whatever the switch says, so tests can read

@@ -34,6 +34,7 @@ enum class Mode {
     Memory,    // no file wanted (tests, or not opened yet)
     File,      // values are saved to db
     NoFile,    // a file was wanted but could not be used: saves fail
+    ReadOnly,  // the file was read but cannot be written: values kept, saves fail
 };
 
 struct Store {
@@ -280,6 +281,17 @@ bool FailToMemory(Store& store, const std::string& message) {
     return false;
 }
 
+// A store that can be read but not written (a read-only file or folder, a view in place of the
+// table) would take every save and keep none; a write that is rolled back finds it at once.
+// Another instance busy saving is no reason to give up on the file: that counts as writable.
+bool ProbeWrite(sqlite3* db, std::string& error) {
+    bool ok = Exec(db, "BEGIN IMMEDIATE", error) &&
+              Exec(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (x'00', 0, 0)", error);
+    const int primary = sqlite3_errcode(db) & 0xff;
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return ok || primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 // Opens a fresh, empty preference file at path (nothing must be there).
 bool StartFresh(Store& store, std::string& error) {
     store.db = OpenConnection(store.path, error);
@@ -396,6 +408,13 @@ bool PlayerPrefs::Open(const std::string& path) {
         return false;
     }
 
+    if (check.state == FileState::Valid && !ProbeWrite(store.db, error)) {
+        CloseConnection(store);
+        store.mode = Mode::ReadOnly;
+        Log::Error("PlayerPrefs: '" + path + "' can be read but not written (" + error +
+                   "); playing on with its values, but nothing will be saved");
+        return false;
+    }
     bool ready = Configure(store.db, error) &&
                  (check.state == FileState::Valid || CreateSchema(store.db, error));
     if (!ready) return FailToMemory(store, "cannot prepare '" + path + "' (" + error + ")");
@@ -453,10 +472,8 @@ bool PlayerPrefs::Save() {
         store.clearAll = false;
         return true;
     }
-    if (store.mode == Mode::NoFile) {
-        Log::Error("PlayerPrefs: not saved, '" + store.path + "' could not be opened");
-        return false;
-    }
+    // Open has said why there is no file to write to; saying it again at every save is noise.
+    if (store.mode == Mode::NoFile || store.mode == Mode::ReadOnly) return false;
     ReportFailure(store);
     // A failed commit is tried again with the next save, even one without changes of its own.
     if (store.dirty.empty() && !store.clearAll && !store.writer->HasFailed()) return true;

@@ -14,7 +14,9 @@ public:
     // closed (and saved) first. A damaged, non-database or foreign file is renamed aside to
     // "<path>.damaged-<n>" and the store starts empty in a fresh file; a file that cannot be
     // opened at all (missing folder, locked by another process) leaves the store in memory
-    // only. Both return false and log why.
+    // only. A file that can be read but not written (read-only file or folder, a view in place
+    // of the table) keeps its values in memory and saves nothing. All three return false and
+    // log why, once.
     static bool Open(const std::string& path);
     // In-memory only, for tests: saves and closes any open file, then clears all values.
     static void UseMemory();
@@ -34,8 +36,8 @@ public:
 
     // Queues all changes since the last save for one transaction and returns without waiting
     // (true). A commit that fails is logged (by the next Save or Flush), its changes stay in
-    // memory and the next Save tries again. False when an Open failed and there is no file to
-    // write to.
+    // memory and the next Save tries again. False, without a further log line, when Open found
+    // no file it can write to.
     static bool Save();
     // Waits until every save so far is in the file: false (logged) when the last commit failed,
     // or when there is no file. Close and Open flush; tests that read the file flush first.

@@ -320,6 +320,7 @@ TEST_F(DrawSceneTest, AVideoUpgradeAndTheUsedOfferReachTheFileTogether) {
     Tap(hub->upgradeButtons[1].get());
     engine::AdMediation::FinishVideo(true);
     Frames(3);
+    PlayerPrefs::Flush();  // the writer thread has the save
     const std::string flag = std::string(DrawScene::PREF_CAN_SHOW_UPGRADE_REWARD_VIDEO) + "1";
     ASSERT_TRUE(PlayerPrefs::Flush());  // the save's commit is the writer thread's
     EXPECT_EQ(OnDisk(path, GameSaveData::PREF_UPGRADE + std::string("1")), 1);

@@ -297,6 +297,72 @@ INSTANTIATE_TEST_SUITE_P(Files, PlayerPrefsDamagedTest,
                                            DamagedCase{"OurFileWithBrokenPages", OurFileWithBrokenPages}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Stores that read but cannot be written. Each gets a saved value first, then is made unwritable.
+struct UnwritableCase {
+    const char* name;
+    void (*make)(const std::string& dir, const std::string& path);
+};
+
+void ReadOnlyFile(const std::string& dir, const std::string& path) {
+    fs::permissions(dir, fs::perms::all);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+void ReadOnlyFolder(const std::string& dir, const std::string& path) {
+    fs::permissions(path, fs::perms::all);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+}
+
+void ViewInPlaceOfTheTable(const std::string& dir, const std::string& path) {
+    {
+        RawDb db(path);
+        db.Exec("ALTER TABLE prefs RENAME TO kept; CREATE VIEW prefs AS SELECT key, kind, value FROM kept;");
+    }
+    fs::permissions(dir, fs::perms::all);
+    fs::permissions(path, fs::perms::all);
+}
+
+class PlayerPrefsUnwritableTest : public PlayerPrefsTest, public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(PlayerPrefsUnwritableTest, IsSaidOnceAtOpenAndTheValuesPlayOnInMemory) {
+    ASSERT_TRUE(PlayerPrefs::Open(path_));
+    PlayerPrefs::SetInt("HAVE_POINT", 500);
+    PlayerPrefs::Close();
+    GetParam().make(dir_, path_);
+    const std::string before = ReadBytes(path_);
+
+    // As a player runs the game: root may write anywhere, so the child first becomes nobody.
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+        LogCapture log;
+        if (PlayerPrefs::Open(path_)) _exit(11);
+        if (log.Count("can be read but not written") != 1 || log.Lines().size() != 1) _exit(12);
+        if (PlayerPrefs::GetInt("HAVE_POINT") != 500) _exit(13);
+        PlayerPrefs::SetInt("HAVE_POINT", 400);
+        if (PlayerPrefs::Save() || PlayerPrefs::GetInt("HAVE_POINT") != 400) _exit(14);
+        PlayerPrefs::Close();
+        if (log.Lines().size() != 1) _exit(15);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "failed step " << WEXITSTATUS(status);
+    // Nothing was moved aside or changed.
+    EXPECT_EQ(ReadBytes(path_), before);
+    EXPECT_FALSE(fs::exists(path_ + ".damaged-1"));
+    fs::permissions(dir_, fs::perms::all);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, PlayerPrefsUnwritableTest,
+                         ::testing::Values(UnwritableCase{"ReadOnlyFile", ReadOnlyFile},
+                                           UnwritableCase{"ReadOnlyFolder", ReadOnlyFolder},
+                                           UnwritableCase{"ViewInPlaceOfTheTable", ViewInPlaceOfTheTable}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PlayerPrefsTest, UnopenableFileKeepsValuesInMemoryAndSaveFails) {
     const std::string path = dir_ + "/missing-folder/prefs.db";
     LogCapture log;
@@ -307,7 +373,7 @@ TEST_F(PlayerPrefsTest, UnopenableFileKeepsValuesInMemoryAndSaveFails) {
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
     log.Clear();
     EXPECT_FALSE(PlayerPrefs::Save());
-    EXPECT_EQ(log.Count("not saved"), 1u);
+    EXPECT_TRUE(log.Lines().empty());  // said once, by Open
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
     EXPECT_FALSE(fs::exists(dir_ + "/missing-folder"));
 }
