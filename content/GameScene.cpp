@@ -7,6 +7,7 @@
 
 #include "battle/MainScene.h"
 #include "content/BattleContent.h"
+#include "content/BackKeyReturn.h"
 #include "content/Catalogues.h"
 #include "content/SceneKit.h"
 #include "content/BattleArt.h"
@@ -19,6 +20,7 @@
 #include "content/BonusContent.h"
 #include "content/SideModeContent.h"
 #include "content/UiArt.h"
+#include "content/UnfinishedScreen.h"
 #include "drawing/DrawScene.h"
 #include "drawing/SkinSelectScene.h"
 #include "drawing/SwordSelectScene.h"
@@ -123,6 +125,18 @@ void BuildScreen(Transform* parent, const std::string& name, engine::Ref<GameObj
     rootObj = root;
 }
 
+// Until the mini game is built its screen says so and leads back to the hub, by its back button
+// and by the back key.
+void BuildUnfinishedMiniGame(Transform* root) {
+    auto* screen = root->gameObject()->AddComponent<UnfinishedScreen>();
+    root->gameObject()->AddComponent<BackKeyReturn>()->onBack = Callback<>::Bind(screen, &UnfinishedScreen::ClickBackButton);
+    AddSprite(Make("Backdrop", root, {0, 0, 5}), "title_sky", kOrderBackdrop, {10, 10, 1});
+    AddText(Make("Title", root, {0, 200, -1}), "MINI GAME", 96, Color::white(), 9, kOrderScreen + 2);
+    AddText(Make("Notice", root, {0, 60, -1}), "Coming soon", 48, Color::white(), 5, kOrderScreen + 2);
+    AddButton(Make("BackButton", root, {0, -330, -5}), "button_green", {440, 170}, "BACK", 88, kOrderScreen + 5, screen,
+              &UnfinishedScreen::ClickBackButton);
+}
+
 void RegisterMainGameTemplate() {
     GameObject* t = Resources::CreateTemplate("Scene_MainGame");
     t->AddComponent<Scene_MainGame>();
@@ -135,7 +149,7 @@ void RegisterMainGameTemplate() {
 
     GameObject* mini = Make("MiniGameScene", t->transform());
     auto* miniGame = mini->AddComponent<MiniGameScene>();
-    BuildScreen(mini->transform(), "MiniGame", miniGame->rootObj, nullptr);
+    BuildScreen(mini->transform(), "MiniGame", miniGame->rootObj, BuildUnfinishedMiniGame);
 
     GameObject* skin = Make("SkinSelectScene", t->transform());
     auto* skinShop = skin->AddComponent<SkinSelectScene>();

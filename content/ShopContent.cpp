@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/BackKeyReturn.h"
 #include "content/Catalogues.h"
 #include "content/HubArt.h"
 #include "content/SceneKit.h"
@@ -352,6 +353,7 @@ void BuildSkinShop(SkinSelectScene* shop) {
     BuildTabs(shop, r);
     BuildGrid(shop, r);
     BuildActions(shop, r);
+    root->AddComponent<BackKeyReturn>()->onBack = Callback<>::Bind(shop, &SkinSelectScene::ClickReturnButton);
 }
 
 void BuildSwordShop(SwordSelectScene* shop) {
@@ -366,6 +368,7 @@ void BuildSwordShop(SwordSelectScene* shop) {
 
     GameObject* ret = FaceButton("ReturnButton", r, {-300, kTopRowY, kZButton}, "hub_button_blue", {96, 96}, "", "", shop,
                                  &SwordSelectScene::ClickReturnButton);
+    root->AddComponent<BackKeyReturn>()->onBack = Callback<>::Bind(shop, &SwordSelectScene::ClickReturnButton);
     AddSprite(Make("Arrow", ret->transform(), {-2, 5, -0.5f}), Shop(), "shop_arrow", kOrderUi + 1, 0.8f);
     AddText(Make("Title", r, {-100, kTopRowY, -1}), "HILTS", 60, Color::white(), 7, kOrderUi + 2);
 

@@ -166,13 +166,14 @@ TEST(KillLoop, KillsAtRandomMomentsLeaveEveryPurchaseWhole) {
 
     std::mt19937 random(13);
     auto start = [&](Lane& lane) {
-        // Per four runs: three coin runs on one store, each going on from what the kill left,
-        // then a video run on a fresh one.
-        const int step = lane.runs++ % 4;
-        const RunKind& kind = step == 3 ? kVideoRun : kCoinRun;
-        if (step == 0 || step == 3) FreshStore(lane.store, kind.coins);
+        // Per six runs: five coin runs on one store, each going on from what the kill left, then
+        // a (longer) video run on a fresh one.
+        const int step = lane.runs++ % 6;
+        const bool video = step == 5;
+        const RunKind& kind = video ? kVideoRun : kCoinRun;
+        if (step == 0 || video) FreshStore(lane.store, kind.coins);
         lane.game = std::make_unique<GameProcess>(args(lane, kind), lane.err, lane.dir);
-        lane.killAt = Clock::now() + std::chrono::microseconds(step == 3 ? videoMoment(random) : coinMoment(random));
+        lane.killAt = Clock::now() + std::chrono::microseconds(video ? videoMoment(random) : coinMoment(random));
     };
     for (Lane& lane : lanes) start(lane);
 

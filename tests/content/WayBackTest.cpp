@@ -1,0 +1,100 @@
+// Every screen the hub leads to has a way back, and no tap gets through while the fade runs.
+#include <gtest/gtest.h>
+
+#include "content/GameContent.h"
+#include "content/GameScene.h"
+#include "drawing/DrawScene.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "engine/render/Camera.h"
+#include "framework/GameManager.h"
+#include "framework/LoadingManager.h"
+#include "framework/SceneManager.h"
+#include "modes/MiniGameScene.h"
+
+using State = GameManager::StateType;
+
+namespace {
+
+class WayBack : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEnabled(false);
+        engine::Engine::Reset();
+        engine::Resources::Clear();
+        engine::PlayerPrefs::UseMemory();
+        content::RegisterGameContent();
+        ASSERT_TRUE(engine::Engine::Get().LoadScene(content::kGameScene));
+        for (int i = 0; i < 200 && !(GameManager::instance && DrawScene::instance && SceneManager::instance &&
+                                     !SceneManager::instance->GetFadeFlg());
+             ++i)
+            Frames(1);
+        game = GameManager::Instance();
+        ASSERT_NE(game, nullptr);
+        game->SetState(State::DRAW);
+        Frames(2);
+    }
+    void TearDown() override {
+        engine::Engine::Reset();
+        engine::Log::SetEnabled(true);
+    }
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine::Engine::Get().Step();
+    }
+    static void BackKey() {
+        engine::Input::Key(engine::KeyCode::Escape, true);
+        Frames(1);
+        engine::Input::Key(engine::KeyCode::Escape, false);
+        Frames(2);
+    }
+    static void Tap(const engine::GameObject* go) {
+        engine::Camera* cam = engine::Camera::main();
+        ASSERT_NE(cam, nullptr);
+        const engine::Vector3 s = cam->WorldToScreenPoint(go->transform()->position());
+        engine::Input::FingerDown(0, {s.x, s.y});
+        Frames(2);
+        engine::Input::FingerUp(0, {s.x, s.y});
+        Frames(2);
+    }
+    GameManager* game = nullptr;
+};
+
+TEST_F(WayBack, TheBackKeyLeavesTheShopsAndTheMiniGameForTheHub) {
+    const size_t layers = SceneManager::instance->LayerCount();
+    for (State screen : {State::SKIN_SELECT, State::SWORD_SELECT, State::MINI_GAME}) {
+        SCOPED_TRACE(GameManager::StateName(screen));
+        game->SetState(screen);
+        Frames(30);
+        BackKey();
+        EXPECT_EQ(game->CurrentState(), State::DRAW);
+        EXPECT_TRUE(DrawScene::instance->rootObj->activeSelf());
+        EXPECT_EQ(SceneManager::instance->LayerCount(), layers);
+        Frames(30);
+    }
+    BackKey();  // on the hub itself the back key changes nothing
+    EXPECT_EQ(game->CurrentState(), State::DRAW);
+}
+
+TEST_F(WayBack, TheUnfinishedMiniGameShowsABackButtonToTheHub) {
+    game->SetState(State::MINI_GAME);
+    Frames(30);
+    engine::Transform* back = MiniGameScene::instance->rootObj->transform()->Find("BackButton");
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->gameObject()->activeInHierarchy());
+    Tap(back->gameObject());
+    EXPECT_EQ(game->CurrentState(), State::DRAW);
+}
+
+TEST_F(WayBack, ATapWhileTheFadeRunsReachesNoButton) {
+    // A transition that holds a moment before its cover comes up.
+    SceneManager::instance->NextScene(SceneManager::SceneType::MAIN_GAME, LoadingFadeType::OUT, false, 1.0f);
+    ASSERT_TRUE(SceneManager::instance->GetFadeFlg());
+    Tap(DrawScene::instance->shopButton.get());
+    EXPECT_EQ(game->CurrentState(), State::DRAW);
+}
+
+}  // namespace
