@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "drawing/SkinListManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"

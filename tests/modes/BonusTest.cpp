@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "drawing/SkinListManager.h"
 #include "engine/AdMediation.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
