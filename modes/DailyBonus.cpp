@@ -10,7 +10,6 @@
 #include "engine/tween/DelayTween.h"
 #include "engine/tween/KeyTween.h"
 #include "framework/CommonUIManager.h"
-#include "drawing/SkinListManager.h"
 #include "framework/GameSaveData.h"
 #include "modes/CoinBurst.h"
 #include "presentation/AudioManager.h"

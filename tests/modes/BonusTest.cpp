@@ -9,7 +9,6 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/render/TextMesh.h"
-#include "drawing/SkinListManager.h"
 #include "framework/GameSaveData.h"
 #include "modes/CoinBurst.h"
 #include "modes/DailyBonus.h"
