@@ -15,6 +15,7 @@
 #include "content/BattleArt.h"
 #include "content/Catalogues.h"
 #include "content/DrawingContent.h"
+#include "content/FighterPuppet.h"
 #include "content/HubArt.h"
 #include "content/SceneKit.h"
 #include "drawing/DrawScene.h"
@@ -51,7 +52,6 @@ const Vector3 kWorldOrigin{0, -40000, 0};
 constexpr int kOrderBackdrop = -100;
 constexpr int kOrderUi = 60;
 constexpr float kZButton = -5.0f;
-constexpr float kHandHold = 0.6f;
 constexpr float kBackdropDistance = 15000.0f;  // world units in front of the battle camera
 
 // Layers the battle gives: enemies, enemy blades and hilts; 21 is the idle trail's.
@@ -161,64 +161,17 @@ void BuildStages(StageListManager* stages) {
 
 // ---------------------------------------------------------------- fighters, swords, trails
 
-// The stand-in body art of a fighter, in its own units (1.2 tall, feet at 0), drawn flat.
-void FighterArt(GameObject* visual) {
-    auto body = std::make_shared<PolygonMesh>("fighter");
-    const Color skin = Color::Hex(0xFFD6A5), shirt = Color::Hex(0x3A86FF), trousers = Color::Hex(0x2B2D42);
-    auto ring = [](Vector2 c, float r, int n = 18) {
-        std::vector<Vector2> p;
-        for (int i = 0; i < n; ++i) {
-            const float a = static_cast<float>(i) * 2 * Mathf::PI / static_cast<float>(n);
-            p.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
-        }
-        return p;
-    };
-    // Drawn in order: ink outlines first, then the fills over them (all in one plane, so a
-    // mirrored fighter keeps the same order).
-    body->AddPolygon({{-0.13f, 0}, {-0.02f, 0}, {-0.02f, 0.5f}, {-0.16f, 0.5f}}, kInk);
-    body->AddPolygon({{0.02f, 0}, {0.13f, 0}, {0.16f, 0.5f}, {0.02f, 0.5f}}, kInk);
-    body->AddPolygon({{-0.11f, 0.02f}, {-0.04f, 0.02f}, {-0.04f, 0.5f}, {-0.14f, 0.5f}}, trousers);
-    body->AddPolygon({{0.04f, 0.02f}, {0.11f, 0.02f}, {0.14f, 0.5f}, {0.04f, 0.5f}}, trousers);
-    body->AddPolygon({{-0.2f, 0.44f}, {0.2f, 0.44f}, {0.18f, 0.86f}, {-0.18f, 0.86f}}, kInk);
-    body->AddPolygon({{-0.18f, 0.46f}, {0.18f, 0.46f}, {0.16f, 0.84f}, {-0.16f, 0.84f}}, shirt);
-    body->AddPolygon(ring({0, 1.0f}, 0.17f), kInk);
-    body->AddPolygon(ring({0, 1.0f}, 0.15f), skin);
-    body->AddPolygon(ring({0.07f, 1.02f}, 0.025f, 8), kInk);
-    // The sword arm, reaching forward to the hand.
-    body->AddPolygon({{0.1f, 0.78f}, {0.3f, 0.6f}, {0.34f, 0.66f}, {0.14f, 0.84f}}, kInk);
-    body->AddPolygon({{0.11f, 0.79f}, {0.3f, 0.62f}, {0.32f, 0.65f}, {0.13f, 0.82f}}, skin);
-    AddMesh(visual, body, 0);
-}
-
-// The sword's place in the hand: the common hand pose turned so the drawing lies flat to the
-// camera, tilted forward, with the hand below the middle of the blade.
-void PlaceHand(Transform* hand, Vector3 grip) {
-    const SwordScript::Pose pose = SwordScript::HandPose(false, false, false, 0, 0);
-    const Quaternion wanted = Quaternion::Euler(0, 0, -35);
-    const Quaternion fix = wanted * Quaternion::Inverse(Quaternion::Euler(pose.euler));
-    hand->set_localRotation(fix);
-    // The hand holds the sword at 0.6 of the hand pose's scale: a drawing that fills the hub's
-    // canvas then stands about as tall as the fighter.
-    hand->set_localScale({kHandHold, kHandHold, kHandHold});
-    const Vector3 along = wanted * Vector3{0, 0.25f, 0};
-    hand->set_localPosition(grip - fix * (pose.position * kHandHold) + along);
-}
-
 GameObject* BuildFighterTemplate() {
     GameObject* t = Resources::CreateTemplate("BattleFighter");
+    FighterBody body = BuildHumanBody(t);
     auto* chara = t->AddComponent<CharacterScript>();
-    GameObject* visual = Make("Visual", t->transform());
-    visual->AddComponent<FlatFacing>();
-    FighterArt(visual);
-    // The body goes under the art, which stays flat in the physics plane whichever way it faces.
+    // The flat puppet keeps facing the camera whichever way the fighter turns (a dance faces it).
+    body.puppet->AddComponent<FlatFacing>();
+    // The body goes under the puppet, which stays flat in the physics plane.
     chara->rigidbody2D = BattleFrame::AddFighterBody(t);
-    if (Transform* c = t->transform()->Find("MyCollider")) c->SetParent(visual->transform(), false);
-    GameObject* right = Make("RightHandAnchor", visual->transform());
-    PlaceHand(right->transform(), {0.33f, 0.63f, -0.05f});
-    GameObject* left = Make("LeftHandAnchor", visual->transform());
-    PlaceHand(left->transform(), {-0.2f, 0.63f, 0.05f});
-    chara->rightHandAnchor = right->transform();
-    chara->leftHandAnchor = left->transform();
+    if (Transform* c = t->transform()->Find("MyCollider")) c->SetParent(body.puppet->transform(), false);
+    chara->rightHandAnchor = body.rightHandAnchor;
+    chara->leftHandAnchor = body.leftHandAnchor;
     chara->swordAttachPoint = Make("SwordAttachPoint", t->transform())->transform();
     chara->weaponHoldScale = kWeaponModelScale * kHintScale;
     chara->weaponHintScale = kHintScale;

@@ -4,6 +4,8 @@
 
 #include "battle/MainScene.h"
 #include "battle/WeaponScript.h"
+#include "battle/fighter/KitAnimation.h"
+#include "engine/animation/Animator.h"
 #include "battle/scene/BattleFrame.h"
 #include "battle/weapons/SwordScript.h"
 #include "drawing/DrawScene.h"
@@ -13,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/DelayTween.h"
@@ -52,6 +55,7 @@ public:
     void SetTwoHandedSword(engine::GameObject* sword) override { sword_ = sword; }
     void SetHandIK(bool) override {}
     void SetActionInteger(int) override {}
+    void SetPlainAttackRange(std::pair<int, int>) override {}
 
 private:
     int right_ = kUnarmed, left_ = kUnarmed;
@@ -85,9 +89,15 @@ void HangWeapon(WeaponScript* weapon, engine::Transform* sword, int weaponNo, fl
 
 }  // namespace
 
+std::pair<int, int> CharacterScript::PlainAttackRange(WT type) {
+    if (type == WT::TWO_HANDED_SWORD || type == WT::MONK) return {1, 6};
+    if (type == WT::DUAL_WIELD || type == WT::HUMMER || type == WT::TWO_HANDED_BLUNT_INSTRUMENT) return {1, 2};
+    return {1, 1};
+}
+
 FighterAnimation& CharacterScript::Kit() {
     if (!animation.kit) {
-        if (bindKit) animation.kit = bindKit(this);
+        if (auto* kit = GetComponent<engine::ActionController>()) animation.kit = std::make_shared<KitAnimation>(kit);
         if (!animation.kit) animation.kit = std::make_shared<StandInAnimation>();
     }
     return *animation.kit;
@@ -152,6 +162,8 @@ void CharacterScript::Init(int _skinNo, float t) {
         IsCreateWeaponOnly = weapons->IsCreateWeaponOnly(weaponNo);
         specialWeaponType = weapons->GetSpecialWeaponType(weaponNo);
         if (!IsCreature) weaponType = weapons->GetType(weaponNo);
+        if (auto* animator = GetComponent<engine::Animator>(); animator && !IsCreature)
+            animator->SetController(weapons->GetAnimatorController(specialWeaponType == ST::POWER_SUITS ? 0 : weaponNo));
         if (!IsCreature) WeaponObj = weapons->InstantiateWeapon(weaponNo);
     }
     if (WeaponObj && myFlg) WeaponObj->gameObject()->SetActive(false);
@@ -392,8 +404,7 @@ void CharacterScript::Attack() {
         WeaponListManager* list = WeaponListManager::Instance();
         return list ? list->GetType(GameSaveData::GetSelectEnemyWeaponNo()) : weaponType;
     }();
-    r.number = PlainAttackNumber(kind, false, previousAttackNumber, [](int lo, int hi) { return engine::Random::Range(lo, hi); });
-    previousAttackNumber = r.number;
+    Kit().SetPlainAttackRange(PlainAttackRange(kind));
     Kit().StartAttack(r);
     // The weapon's own shot belongs to the weapon object; the swing below is the attack of
     // every weapon that shoots nothing.
@@ -478,7 +489,6 @@ void CharacterScript::Throw() {
     if (!Sword) return;
     FighterAttackRequest r;
     r.side = "Throw";
-    r.number = PlainAttackNumber(weaponType, true, previousAttackNumber, [](int lo, int) { return lo; });
     Kit().StartAttack(r);
     Sword->ClearHitCount();
     AttackSE(true);
@@ -506,6 +516,10 @@ void CharacterScript::ReleaseThrow() {
         if (child->gameObject()->CompareTag("Weapon")) child->gameObject()->set_tag("WeaponThrow");
     copy->transform()->set_localRotation(weaponType == WT::TWO_HANDED_BLUNT_INSTRUMENT ? engine::Quaternion::Euler(0, -70, 0)
                                                                                       : engine::Quaternion::identity());
+    // Its blades fly with its own body now, not with the hand.
+    for (auto& c : thrown->drawingColliderList)
+        if (c) c->set_held(false);
+    if (thrown->weaponCollider) thrown->weaponCollider->set_held(false);
     auto* body = copy->AddComponent<engine::Rigidbody2D>();
     body->set_mass(BattleFrame::kThrownSwordMass);
     body->set_gravityScale(BattleFrame::BodyGravityScale(BattleFrame::kThrownSwordGravityScale));

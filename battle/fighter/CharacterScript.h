@@ -77,15 +77,14 @@ public:
     // the drawing as its hint did.
     float weaponHoldScale = 1.0f;
     float weaponHintScale = 1.0f;
-    // The kit on this object, bound at Awake through bindKit; none gives the least stand-in
-    // (arms and disarms, never busy). A copy of the fighter binds its own.
+    // The kit on this object (its ActionController), bound at Awake; without one the least
+    // stand-in (arms and disarms, never busy). A copy of the fighter binds its own.
     struct AnimationSlot {
         std::shared_ptr<FighterAnimation> kit;
         AnimationSlot() = default;
         AnimationSlot(const AnimationSlot&) {}
         AnimationSlot& operator=(const AnimationSlot&) { return *this; }
     } animation;
-    static inline std::function<std::shared_ptr<FighterAnimation>(CharacterScript*)> bindKit;
 
     // Run-time state.
     StateType State = StateType::IDLE;
@@ -110,7 +109,6 @@ public:
     float hitStairsTime = 0;
     int tempSkinNoLongPlatform = -1;
     int weaponNo = 0;
-    int previousAttackNumber = 0;
 
     WeaponListManager::WeaponType WeaponType() const { return weaponType; }
     WeaponListManager::SpecialWeaponType SpecialWeaponType() const { return specialWeaponType; }
@@ -153,20 +151,8 @@ public:
     // +1 for the player (facing +x), -1 for an enemy.
     float Facing() const { return myFlg ? 1.0f : -1.0f; }
     FighterAnimation& Kit();
-    // The plain attack's number for a weapon or creature kind, never the previous one (except
-    // where it is fixed); `draw(lo, hi)` draws an integer from lo to hi - 1.
-    template <class Draw>
-    static int PlainAttackNumber(WeaponListManager::WeaponType type, bool isThrow, int previous, Draw draw) {
-        using WT = WeaponListManager::WeaponType;
-        if (isThrow) return 10;
-        int hi = 1;
-        if (type == WT::TWO_HANDED_SWORD || type == WT::MONK) hi = 6;
-        else if (type == WT::DUAL_WIELD || type == WT::HUMMER || type == WT::TWO_HANDED_BLUNT_INSTRUMENT) hi = 2;
-        if (hi == 1) return 1;
-        int n = draw(1, hi + 1);
-        while (n == previous) n = draw(1, hi + 1);
-        return n;
-    }
+    // The plain attacks a weapon kind has, as the range the kit draws their number from.
+    static std::pair<int, int> PlainAttackRange(WeaponListManager::WeaponType type);
 
 private:
     void SwingStart();

@@ -7,6 +7,7 @@
 // arms weapon 1 and hide it when unarmed, and switch its hand IK off. The kit's binding
 // implements it; a fighter without one gets the least stand-in (battle/fighter/CharacterScript).
 #include <string>
+#include <utility>
 
 #include "engine/Math.h"
 
@@ -17,7 +18,7 @@ class GameObject;
 struct FighterAttackRequest {
     std::string type = "Attack";
     std::string side = "None";  // "None", or "Throw" for the throw
-    int number = 0;             // resolved by the fighter: 1..6 plain, 8 jump, 9 spin, 10 throw, 11 special
+    int number = -1;            // -1 plain (numbered by the kit), 8 jump, 9 spin, 11 special
 };
 
 struct FighterSwitchRequest {
@@ -47,4 +48,6 @@ public:
     virtual void SetTwoHandedSword(engine::GameObject* sword) = 0;
     virtual void SetHandIK(bool on) = 0;
     virtual void SetActionInteger(int value) = 0;  // the dance's "Action"
+    // The range the kit draws a plain attack's number from (never the previous number twice).
+    virtual void SetPlainAttackRange(std::pair<int, int> range) = 0;
 };

@@ -8,24 +8,26 @@
 //  - kAnchorScale 340: the fighters start 1.6 apart, 544 world units, just beyond the 500 at
 //    which a plain attack lunges, so the first swing from the start lunges and one lunge brings
 //    them inside it (the lunge slides about 180 units, below).
-//  - Fighter body: a capsule 1.2 x 0.5 of the fighter's own units, feet at its origin; at the
-//    fighter scale 0.4 it is 0.48 local, 163 world units tall.
-//  - kFighterMass 5: the 50,000 blow-off gives 10,000 units/s, under Box2D's ceiling of 2 m per
+//  - Fighter body: the puppet is 2 of its own units tall, feet at its origin; at the fighter
+//    scale 0.4 it stands 0.8 local, 272 world units. Its capsule is 1.9 x 0.6 of those units.
+//  - kFighterMass 4.5: the 50,000 blow-off gives 11,100 units/s, under Box2D's ceiling of 2 m per
 //    step (200 units per 1/60 s step, 12,000 units/s), and every lighter push stays far under it.
-//  - Gravity 845 units/s^2 for the fighters: the jump's 2,625 gives 525 units/s, which rises
-//    525^2 / (2 x 845) = 163 units, the fighter's own height, and lands 1.24 s later (inside the
-//    1.5 s after which the jump returns to idle); its 1,125 sideways carries it 280 units (0.82).
-//  - Friction 0.3 both sides: a lunge of 1,500 (300 units/s) slides 300^2 / (2 x 0.3 x 845) =
-//    178 units (0.52), a 1,900 knockback 285 units (0.84): from 0.8, two clean hits push a
+//    A lighter fighter would pass the ceiling; a heavier one would jump lower and slower.
+//  - Gravity 736 units/s^2 for the fighters (scale 75, below): the jump's 2,625 gives 583 units/s,
+//    which rises 583^2 / (2 x 736) = 231 units, 0.85 of the fighter's height, and lands 1.6 s
+//    later; its 1,125 sideways carries it about 1.1 along the platform. (A jump of the full
+//    height would need a lighter body than the blow-off allows, or a 1.9 s flight.)
+//  - Friction 0.4 both sides: a lunge of 1,500 (333 units/s) slides 333^2 / (2 x 0.4 x 736) =
+//    189 units (0.56), a 1,900 knockback 303 units (0.89): from 0.8, two clean hits push a
 //    fighter past its edge at 2.
 //  - Gravity scales in the battle are given against a unit of 9.81 units/s^2 (kGravityUnit), so
-//    a fighter's scale is 86 and a thrown sword's 200 (1,962 units/s^2: it flies flat and drops
+//    a fighter's scale is 75 and a thrown sword's 200 (1,962 units/s^2: it flies flat and drops
 //    within about one platform length). The world's own gravity (981 units/s^2) stays as it is
 //    for the rest of the game; a body's gravityScale is the battle scale times 0.01.
 //  - A thrown sword weighs kThrownSwordMass 3.5 whatever its drawing, so the throw's 5,000 is
 //    1,430 units/s, not a speed that depends on how much ink the player used.
 //  - The platform is 4 wide (edges at +-2, where the fall tests put the ring-out) and 0.3 deep,
-//    its top at local y 0; Box2D's continuous collision stops a 10,000 units/s fighter on it
+//    its top at local y 0; Box2D's continuous collision stops an 11,100 units/s fighter on it
 //    (static floors are always swept against dynamic bodies).
 //  - The battle camera: 70 degrees of vertical view; from 6 behind, a portrait view shows about
 //    4.4 of width at the platform's front, both edges in the intro.
@@ -39,20 +41,21 @@ class Rigidbody2D;
 struct BattleFrame {
     static constexpr float kAnchorScale = 340.0f;
 
-    static constexpr float kFighterBodyHeight = 1.2f;  // fighter units (before the fighter's scale)
-    static constexpr float kFighterBodyWidth = 0.5f;
-    static constexpr float kFighterMass = 5.0f;
-    static constexpr float kFighterFriction = 0.3f;
+    static constexpr float kFighterHeight = 2.0f;       // the puppet, in its own units
+    static constexpr float kFighterBodyHeight = 1.9f;  // fighter units (before the fighter's scale)
+    static constexpr float kFighterBodyWidth = 0.6f;
+    static constexpr float kFighterMass = 4.5f;
+    static constexpr float kFighterFriction = 0.4f;
 
     static constexpr float kGravityUnit = 9.81f;  // world units/s^2 per battle gravity scale
     static constexpr float kWorldGravity = 981.0f;
-    static constexpr float kFighterGravityScale = 86.0f;
+    static constexpr float kFighterGravityScale = 75.0f;
     static constexpr float kThrownSwordGravityScale = 200.0f;
     static constexpr float kThrownSwordMass = 3.5f;
 
     static constexpr float kPlatformHalfWidth = 2.0f;  // local
     static constexpr float kPlatformDepth = 0.3f;
-    static constexpr float kFloorFriction = 0.3f;
+    static constexpr float kFloorFriction = 0.4f;
 
     static constexpr float kCameraFieldOfView = 70.0f;
     static constexpr float kCameraNear = 0.05f * kAnchorScale;

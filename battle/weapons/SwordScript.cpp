@@ -1,5 +1,7 @@
 #include "battle/weapons/SwordScript.h"
 
+#include <cmath>
+
 #include "battle/fighter/CharacterScript.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -62,6 +64,15 @@ SwordScript::Pose SwordScript::HandPose(bool bossOrGroup, bool zombie, bool left
     return p;
 }
 
+float SwordScript::FlatAngle(const Pose& pose) {
+    const Pose common = HandPose(false, false, false, 0, 0);
+    const engine::Quaternion turn = engine::Quaternion::Inverse(engine::Quaternion::Euler(common.euler)) *
+                                    engine::Quaternion::Euler(pose.euler);
+    const engine::Vector3 blade = turn * engine::Vector3::up();
+    if (std::fabs(blade.x) < 1e-4f && std::fabs(blade.y) < 1e-4f) return 0.0f;
+    return std::atan2(-blade.x, blade.y) * engine::Mathf::Rad2Deg;
+}
+
 engine::Color SwordScript::SwordColor(int colorNo) {
     switch (colorNo) {
         case 1: return {1, 0, 0, 1};
@@ -89,8 +100,10 @@ void SwordScript::Init(CharacterScript* _chara, bool _isDualWield) {
     const Pose pose = HandPose(bossOrGroup, bossOrGroup && _chara->isZombie, _isDualWield,
                                _chara ? static_cast<int>(_chara->WeaponType()) : 0,
                                _chara ? static_cast<int>(_chara->SpecialWeaponType()) : 0);
-    t->set_localEulerAngles(pose.euler);
-    t->set_localPosition(pose.position);
+    // The hand anchor of our flat puppets already runs along the blade, so the pose is taken as
+    // its turn in the puppet's plane away from the common pose, at the hand's centre.
+    t->set_localRotation(engine::Quaternion::Euler(0, 0, FlatAngle(pose)));
+    t->set_localPosition({});
     if (pose.scale != kHandScale) t->set_localScale({pose.scale, pose.scale, pose.scale});
     if (_chara && _chara->IsCreature) {
         t->set_localEulerAngles({});
@@ -121,19 +134,34 @@ void SwordScript::InitThrow(CharacterScript* _chara, bool _isDualWield) {
     trailCoroutine = {};
 }
 
+namespace {
+// A blade's colliders find what they pass (triggers), ride the hand on a body of their own and
+// push nothing.
+void MakeBlade(engine::PolygonCollider2D* c) {
+    c->set_isTrigger(true);
+    c->set_held(true);
+}
+}  // namespace
+
 void SwordScript::ScanChildren(bool enemy) {
     drawingColliderList.clear();
     lineRendererList.clear();
     for (engine::Transform* child : transform()->children()) {
         engine::GameObject* go = child->gameObject();
         if (go->CompareTag("Drawing")) {
-            if (auto* c = go->GetComponent<engine::PolygonCollider2D>()) drawingColliderList.push_back(c);
+            if (auto* c = go->GetComponent<engine::PolygonCollider2D>()) {
+                MakeBlade(c);
+                drawingColliderList.push_back(c);
+            }
             if (auto* l = go->GetComponent<engine::LineRenderer>()) lineRendererList.push_back(l);
             if (enemy) SetLayer(go, "EnemyDrawing");
         } else if (go->CompareTag("SwordHilt")) {
             if (enemy) SetLayer(go, "EnemySwordHilt");
         } else if (go->CompareTag("Weapon") || go->CompareTag("WeaponThrow")) {
-            if (auto* c = go->GetComponent<engine::PolygonCollider2D>()) weaponCollider = c;
+            if (auto* c = go->GetComponent<engine::PolygonCollider2D>()) {
+                MakeBlade(c);
+                weaponCollider = c;
+            }
             if (enemy) SetLayer(go, "EnemyDrawing");
         }
     }

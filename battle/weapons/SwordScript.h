@@ -64,6 +64,8 @@ public:
         float scale = kHandScale;
     };
     static Pose HandPose(bool enemyBossOrGroup, bool zombie, bool dualWieldLeft, int weaponType, int specialWeaponType);
+    // A pose as a turn in the flat puppet's plane, degrees from the common pose (0).
+    static float FlatAngle(const Pose& pose);
     // The sword colour of an ink colour number (not the ink table's colour).
     static engine::Color SwordColor(int colorNo);
     // True when the owner's weapon never shows a trail.
