@@ -29,6 +29,9 @@
 #include "framework/GameSaveData.h"
 #include "presentation/AudioManager.h"
 #include "services/Kestrova.h"
+#include "modes/DefaultNameList.h"
+#include "battle/fighter/CharacterListManager.h"
+#include "battle/fighter/EnemyListManager.h"
 
 namespace {
 using State = GameManager::StateType;
@@ -53,11 +56,7 @@ WeaponListManager::SpecialWeaponType SpecialOf(const CharacterScript* c) {
 void SetActive(const engine::Ref<engine::GameObject>& go, bool v) {
     if (go) go->SetActive(v);
 }
-// The enemies' names until the name tables come: a short list of plain first names.
-std::string EnemyName() {
-    static const char* kNames[] = {"Alex", "Mia", "Leo", "Sara", "Max", "Nina", "Omar", "Ivy", "Finn", "Lena"};
-    return kNames[engine::Random::Range(0, 10)];
-}
+std::string EnemyName() { return DefaultNameList::GetEnglishRandomAll(); }
 }  // namespace
 
 void MainScene::Awake() {
@@ -197,20 +196,28 @@ void MainScene::Show() {
     if (Kestrova* k = Kestrova::instance.get()) k->StageProgressionEvent(Kestrova::EVENT_STATUS::START, level);
 }
 
-CharacterScript* MainScene::MakeFighter(bool player) {
-    if (!fighterTemplate || !charaCreateAnchor) {
+CharacterScript* MainScene::MakeFighter(bool player, engine::GameObject* made) {
+    engine::GameObject* go = made;
+    if (!go) {
+        CharacterListManager* list = CharacterListManager::Find();
+        go = list ? list->InstantiateAvaterChara() : nullptr;
+    }
+    if (!go && !fighterTemplate && fighterTemplateSource) fighterTemplate = fighterTemplateSource();
+    if (!go && fighterTemplate) go = engine::Instantiate(fighterTemplate.get());
+    if (!go || !charaCreateAnchor) {
         engine::Log::Error("The battle has no fighter template.");
+        if (go) engine::Destroy(go);
         return nullptr;
     }
-    engine::GameObject* go = engine::Instantiate(fighterTemplate.get(), charaCreateAnchor.get(), false);
-    go->set_name(player ? "MyChara" : "Enemy");
+    go->transform()->SetParent(charaCreateAnchor.get(), false);
+    if (!made) go->set_name(player ? "MyChara" : "Enemy");
     auto* c = go->GetComponent<CharacterScript>();
     if (!c) {
         engine::Log::Error("The fighter template has no CharacterScript.");
         engine::Destroy(go);
         return nullptr;
     }
-    if (!player) {
+    if (!player && c->myFlg) {
         // The enemy logic takes the avatar over as an enemy.
         c->myFlg = false;
         c->defLocalPos.x = -c->defLocalPos.x;
@@ -261,13 +268,21 @@ void MainScene::CreateEnemy(float t, bool) {
     const int row = engine::Random::Range(0, GameDataParams::ENEMY_POS_ROWS);
     const bool bomb = GameSaveData::GetStageObjectType() == GameSaveData::StageObjectType::BOMB;
     const float floorInterval = stageObj ? stageObj->floorInterval : 8.0f;
+    const bool boss = IsLastArea && BattleRules::IsBossLevel(level);
+    const bool group = IsLastArea && BattleRules::IsMultiEnemiesLevel(level);
+    EnemyListManager* enemies = EnemyListManager::Find();
     for (int i = 0; i < EnemyNum; ++i) {
-        CharacterScript* e = MakeFighter(false);
+        engine::GameObject* made = nullptr;
+        if (enemies && boss && enemies->GetBossNum() > 0)
+            made = enemies->InstantiateBoss((level / 10 - 1) % enemies->GetBossNum());
+        else if (enemies && group && enemies->GetMultiEnemiesNum() > 0)
+            made = enemies->InstantiateMultiEnemies(((level + 5) / 10 - 1) % enemies->GetMultiEnemiesNum());
+        CharacterScript* e = MakeFighter(false, made);
         if (!e) break;
         enemyCharas.push_back(e);
         if (e->rigidbody2D) e->rigidbody2D->set_simulated(AreaNo == 0);
-        e->isBoss = IsLastArea && BattleRules::IsBossLevel(level);
-        e->isMultiEnemies = IsLastArea && BattleRules::IsMultiEnemiesLevel(level);
+        e->isBoss = boss;
+        e->isMultiEnemies = group;
         e->transform()->set_localPosition(
             {BattleRules::EnemyLocalX(EnemyNum, row, i, bomb, AreaNo, floorInterval), 0, BattleRules::EnemyLocalZ(i)});
         e->EnemyNo = i;

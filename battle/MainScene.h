@@ -5,6 +5,7 @@
 // every frame, turns the action buttons into the player's actions, and ends the fight when a
 // side has fallen past the ring-out line. Fighters, the stage and the camera rig live under one
 // world frame (battle/scene/BattleFrame.h); their positions here are local to it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ public:
     std::vector<std::vector<std::string>> backdropNames;  // per backdrop set, per sky  // the fight's end until the result screen exists
     // Templates: the fighter, an enemy's sword, and the stages (normal, long, bonus).
     engine::Ref<engine::GameObject> fighterTemplate;
+    // Where the fighter template comes from when no fighter catalogue is in the scene.
+    std::function<engine::GameObject*()> fighterTemplateSource;
     engine::Ref<engine::GameObject> enemySwordTemplate;
 
     // Run-time state.
@@ -134,7 +137,8 @@ private:
     void EndFight(bool win);
     void UpdateTrackingNames();
     void DeveloperKeys();
-    CharacterScript* MakeFighter(bool player);
+    // The fighter made from `made` (a catalogue instance), or from the avatar when none.
+    CharacterScript* MakeFighter(bool player, engine::GameObject* made = nullptr);
     engine::Vector3 ToUiPoint(engine::Vector3 worldPoint) const;
     BattleCamera::Pose cameraPose;
     uint64_t fightId = 0;

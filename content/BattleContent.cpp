@@ -15,7 +15,11 @@
 #include "content/BattleArt.h"
 #include "content/Catalogues.h"
 #include "content/DrawingContent.h"
+#include "content/FighterCatalogue.h"
 #include "content/FighterPuppet.h"
+#include "battle/fighter/CharacterAvater.h"
+#include "battle/fighter/CreatureScript.h"
+#include "battle/fighter/EnemyColorSet.h"
 #include "content/HubArt.h"
 #include "content/SceneKit.h"
 #include "drawing/DrawScene.h"
@@ -161,22 +165,38 @@ void BuildStages(StageListManager* stages) {
 
 // ---------------------------------------------------------------- fighters, swords, trails
 
-GameObject* BuildFighterTemplate() {
-    GameObject* t = Resources::CreateTemplate("BattleFighter");
-    FighterBody body = BuildHumanBody(t);
+// Gives a fighter template of the catalogues what the fight needs of it: the fighter component
+// with its hands, its body under physics and the flat puppet that keeps facing the camera.
+void DressFighter(GameObject* t, bool myFlg) {
+    if (!t || t->GetComponent<CharacterScript>()) return;
+    FighterBody body = FindBody(t);
     auto* chara = t->AddComponent<CharacterScript>();
-    // The flat puppet keeps facing the camera whichever way the fighter turns (a dance faces it).
-    body.puppet->AddComponent<FlatFacing>();
+    chara->myFlg = myFlg;
+    if (body.puppet) body.puppet->AddComponent<FlatFacing>();
     // The body goes under the puppet, which stays flat in the physics plane.
     chara->rigidbody2D = BattleFrame::AddFighterBody(t);
-    if (Transform* c = t->transform()->Find("MyCollider")) c->SetParent(body.puppet->transform(), false);
+    if (Transform* c = t->transform()->Find("MyCollider"); c && body.puppet) c->SetParent(body.puppet->transform(), false);
     chara->rightHandAnchor = body.rightHandAnchor;
     chara->leftHandAnchor = body.leftHandAnchor;
     chara->swordAttachPoint = Make("SwordAttachPoint", t->transform())->transform();
     chara->weaponHoldScale = kWeaponModelScale * kHintScale;
     chara->weaponHintScale = kHintScale;
-    return t;
+    chara->avater = t->GetComponent<CharacterAvater>();
+    chara->creature = t->GetComponent<CreatureScript>();
+    chara->hasCreature = static_cast<bool>(chara->creature);
+    chara->enemyColorSet = t->GetComponent<EnemyColorSet>();
 }
+
+}  // namespace
+
+void DressFighterCatalogues() {
+    DressFighter(AvatarTemplate(), true);
+    DressFighter(PoweredSuitTemplate(), true);
+    for (const std::string& name : MultiEnemyTemplateNames()) DressFighter(FighterTemplate(name), false);
+    for (const std::string& name : BossTemplateNames()) DressFighter(FighterTemplate(name), false);
+}
+
+namespace {
 
 GameObject* BuildTrail(const char* name, Color c) {
     GameObject* t = Resources::CreateTemplate(name);
@@ -316,7 +336,12 @@ void BuildBattleScreen(MainScene* battle) {
     battle->backdropSprite = SceneKit::AddSprite(back, HubArt::Backdrops(), HubArt::BackdropName(0, 0), kOrderBackdrop, {k, k, 1});
 
     for (int i = 0; i < HubArt::kStageCount; ++i) battle->backdropNames.push_back(HubArt::BackdropSet(i));
-    battle->fighterTemplate = BuildFighterTemplate();
+    // The fighters come from the catalogues; a scene without them fights with a bare avatar.
+    battle->fighterTemplateSource = [] {
+        GameObject* t = AvatarTemplate();
+        DressFighter(t, true);
+        return t;
+    };
     GameObject* enemySword = Resources::CreateTemplate("EnemySwordTemplate");
     enemySword->set_name(SwordScript::ENEMY_SWORD_NAME);
     enemySword->AddComponent<SwordScript>();

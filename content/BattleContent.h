@@ -8,4 +8,8 @@ namespace content {
 // and sword templates and the swing trails.
 void BuildBattleScreen(MainScene* battle);
 
+// Gives the fighter catalogues' templates what the fight needs of them (the fighter component,
+// its body and hands); after the catalogues are built, since the avatar wears their skins.
+void DressFighterCatalogues();
+
 }  // namespace content

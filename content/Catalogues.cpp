@@ -1,5 +1,6 @@
 #include "content/Catalogues.h"
 
+#include "content/BattleContent.h"
 #include "content/FighterCatalogue.h"
 
 #include "drawing/InkListManager.h"
@@ -23,6 +24,7 @@ void BuildCatalogues(engine::GameObject* parent) {
     FillSwordHilts(*engine::GameObject::Create("SwordHiltListManager", under)->AddComponent<SwordHiltListManager>());
     FillSwordEffects(*engine::GameObject::Create("SwordEffectListManager", under)->AddComponent<SwordEffectListManager>());
     BuildFighterCatalogues(parent);
+    DressFighterCatalogues();
 }
 
 }  // namespace content

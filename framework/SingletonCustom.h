@@ -20,6 +20,12 @@ public:
         return instance.get();
     }
 
+    // The same without the error line, for an object that a scene may leave out.
+    static T* Find() {
+        if (!instance) instance = engine::FindFirstActive<T>();
+        return instance.get();
+    }
+
     // True when this is the registered object; otherwise this object removes itself.
     bool CheckInstance() {
         if (Instance() == static_cast<T*>(this)) return true;

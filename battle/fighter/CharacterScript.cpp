@@ -4,7 +4,10 @@
 
 #include "battle/MainScene.h"
 #include "battle/WeaponScript.h"
+#include "battle/fighter/EnemySwordListManager.h"
 #include "battle/fighter/KitAnimation.h"
+#include "battle/fighter/PlainAttackNumbers.h"
+#include "drawing/SkinListManager.h"
 #include "engine/animation/Animator.h"
 #include "battle/scene/BattleFrame.h"
 #include "battle/weapons/SwordScript.h"
@@ -89,12 +92,6 @@ void HangWeapon(WeaponScript* weapon, engine::Transform* sword, int weaponNo, fl
 
 }  // namespace
 
-std::pair<int, int> CharacterScript::PlainAttackRange(WT type) {
-    if (type == WT::TWO_HANDED_SWORD || type == WT::MONK) return {1, 6};
-    if (type == WT::DUAL_WIELD || type == WT::HUMMER || type == WT::TWO_HANDED_BLUNT_INSTRUMENT) return {1, 2};
-    return {1, 1};
-}
-
 FighterAnimation& CharacterScript::Kit() {
     if (!animation.kit) {
         if (auto* kit = GetComponent<engine::ActionController>()) animation.kit = std::make_shared<KitAnimation>(kit);
@@ -109,7 +106,7 @@ void CharacterScript::Awake() {
     if (GameSaveData::GetStageObjectType() == GameSaveData::StageObjectType::BOMB) defLocalPos.x = myFlg ? -1.0f : 1.0f;
     if (GameSaveData::IsBonusStage()) defLocalPos.x = -0.4f;
     if (embodimentEffect) embodimentEffect->SetActive(false);
-    IsCreature = hasCreature;
+    IsCreature = hasCreature || creature;
     if (firstPersonCamera) firstPersonCamera->gameObject()->SetActive(false);
     (void)Kit();
 }
@@ -119,13 +116,18 @@ void CharacterScript::Init(int _skinNo, float t) {
     const bool bomb = GameSaveData::GetStageObjectType() == GameSaveData::StageObjectType::BOMB;
     const float bombScale = bomb ? BOMB_STAGE_SCALE : 1.0f;
     engine::Transform* tr = transform();
+    const MainScene* scene = MainScene::instance.get();
     if (myFlg) {
         tr->set_localPosition({defLocalPos.x, defLocalPos.y, 0});
         const float s = DEFALUT_SCALE * bombScale;
         tr->set_localScale({s, s, s});
+        if (avater) avater->DressSavedSkin();
     } else {
         const float s = (isBoss && !IsCreature ? BOSS_DEFALUT_SCALE : DEFALUT_SCALE) * bombScale;
         tr->set_localScale({s, s, s});
+        // The boss and the group keep their templates' looks.
+        const bool lastOfFifth = GameSaveData::GetHighLevel() % 5 == 0 && (!scene || scene->IsLastArea);
+        if (avater && !lastOfFifth) DressEnemy(scene && scene->IsFirstLognPlatform);
     }
     if (rigidbody2D) rigidbody2D->set_velocity({});
     if (!myFlg) AllObjSetEnemyLayer(gameObject());
@@ -146,7 +148,9 @@ void CharacterScript::Init(int _skinNo, float t) {
         Sword->gameObject()->set_name(SwordScript::PLAYER_SWORD_NAME);
         weaponNo = GameSaveData::GetSelectWeaponNo();
     } else {
-        Sword = MainScene::InstantiateEnemySword();
+        EnemySwordListManager* swords = EnemySwordListManager::Find();
+        if (swords && swords->GetNum() > 0) Sword = swords->InstantiateRandomSword();
+        if (!Sword) Sword = MainScene::InstantiateEnemySword();
         HideDrawingChildren(Sword->transform());
         weaponNo = 0;
         if (DebugManager::IsRecordVideo() && DebugManager::IsFixedEnemyWeapon())
@@ -166,6 +170,7 @@ void CharacterScript::Init(int _skinNo, float t) {
             animator->SetController(weapons->GetAnimatorController(specialWeaponType == ST::POWER_SUITS ? 0 : weaponNo));
         if (!IsCreature) WeaponObj = weapons->InstantiateWeapon(weaponNo);
     }
+    if (IsCreature && creature) WeaponObj = creature->weaponObj;
     if (WeaponObj && myFlg) WeaponObj->gameObject()->SetActive(false);
 
     if (weaponType == WT::DUAL_WIELD && !IsCreature && weapons) {
@@ -177,7 +182,10 @@ void CharacterScript::Init(int _skinNo, float t) {
         DualWieldSword->Init(this, true);
     }
     if (rightHandAnchor) Sword->transform()->SetParent(rightHandAnchor.get(), false);
-    if (WeaponObj) HangWeapon(WeaponObj.get(), Sword->transform(), weaponNo, weaponHoldScale, weaponHintScale);
+    if (WeaponObj && IsCreature)
+        WeaponObj->transform()->SetParent(Sword->transform(), true);  // the creature's own weapon stays as it is
+    else if (WeaponObj)
+        HangWeapon(WeaponObj.get(), Sword->transform(), weaponNo, weaponHoldScale, weaponHintScale);
     Sword->Init(this, false);
     if (myFlg) {
         tr->set_localEulerAngles({0, 90, 0});
@@ -195,6 +203,7 @@ void CharacterScript::Init(int _skinNo, float t) {
     DelayTween::DelayedCall(gameObject(), t + 1.3f, [this] { WeaponSwitching(); });
     if (myFlg) DelayTween::DelayedCall(gameObject(), t + 2.5f, [this] { Reveal(); });
 
+    if (isMultiEnemies) ChangeEnemyColor();
     HP = 100;
     DamageCount = 0;
     const MainScene* battle = MainScene::instance.get();
@@ -211,6 +220,40 @@ void CharacterScript::Init(int _skinNo, float t) {
     }
     isHitStairs = false;
     State = State::IDLE;
+}
+
+// Any catalogue skin: a special one three times in ten (always on the first long platform, where
+// the kept draw is used), else a random skin on each part.
+void CharacterScript::DressEnemy(bool longPlatformSkin) {
+    SkinListManager* skins = SkinListManager::Find();
+    if (!skins || !avater) return;
+    using T = SkinListManager::Type;
+    avater->Clear();
+    const int specials = skins->GetNum(T::SPECIAL);
+    if ((engine::Random::Range(0, 100) > 69 || longPlatformSkin) && specials > 0) {
+        int no = engine::Random::Range(0, specials);
+        if (longPlatformSkin && tempSkinNoLongPlatform >= 0) no = tempSkinNoLongPlatform;
+        if (skins->IsFullset(T::SPECIAL, no)) {
+            engine::Log::Info("敵：スペシャルスキン（フルセット）");
+            if (auto parts = skins->GetFullsetSkinNoArray(T::SPECIAL, no))
+                for (int p = 0; p < 5; ++p) avater->ChangeSkin(static_cast<T>(p), (*parts)[static_cast<size_t>(p)]);
+        } else {
+            engine::Log::Info("敵：スペシャルスキン");
+            avater->ChangeSkin(T::SPECIAL, no);
+        }
+        return;
+    }
+    engine::Log::Info("敵：各パーツランダムスキン");
+    for (int p = 0; p < 5; ++p) {
+        const int n = skins->GetNum(static_cast<T>(p));
+        if (n > 0) avater->ChangeSkin(static_cast<T>(p), engine::Random::Range(0, n));
+    }
+}
+
+void CharacterScript::ChangeEnemyColor() {
+    if (!enemyColorSet || enemyColorSet->VariantCount() <= 0) return;
+    engine::Log::Info("敵の色変え--------");
+    enemyColorSet->Apply(engine::Random::Range(0, enemyColorSet->VariantCount()));
 }
 
 void CharacterScript::InitLongPlatform() {
@@ -404,7 +447,8 @@ void CharacterScript::Attack() {
         WeaponListManager* list = WeaponListManager::Instance();
         return list ? list->GetType(GameSaveData::GetSelectEnemyWeaponNo()) : weaponType;
     }();
-    Kit().SetPlainAttackRange(PlainAttackRange(kind));
+    Kit().SetPlainAttackRange(IsCreature && creature ? PlainAttackNumbers::ForCreature(creature->creatureType)
+                                                     : PlainAttackNumbers::ForWeapon(kind));
     Kit().StartAttack(r);
     // The weapon's own shot belongs to the weapon object; the swing below is the attack of
     // every weapon that shoots nothing.

@@ -15,6 +15,9 @@
 #include <memory>
 #include <string>
 
+#include "battle/fighter/CharacterAvater.h"
+#include "battle/fighter/CreatureScript.h"
+#include "battle/fighter/EnemyColorSet.h"
 #include "battle/fighter/FighterAnimation.h"
 #include "drawing/WeaponListManager.h"
 #include "engine/Component.h"
@@ -27,6 +30,9 @@ class GameObject;
 class Rigidbody2D;
 class Transform;
 }  // namespace engine
+class CharacterAvater;
+class CreatureScript;
+class EnemyColorSet;
 class SwordScript;
 class WeaponScript;
 
@@ -73,6 +79,9 @@ public:
     bool isMultiEnemies = false;
     bool isZombie = false;
     bool hasCreature = false;
+    engine::Ref<CharacterAvater> avater;        // optional: the skinnable body
+    engine::Ref<CreatureScript> creature;       // optional: a creature's kind and weapon
+    engine::Ref<EnemyColorSet> enemyColorSet;   // optional: a several-enemies fighter's colours
     // The weapon model's scale under the sword and the hub hint's scale, so the weapon covers
     // the drawing as its hint did.
     float weaponHoldScale = 1.0f;
@@ -128,6 +137,7 @@ public:
     void StopMoving();
     void SetActiveFirstPersonCamera(bool _value);
     static void AllObjSetEnemyLayer(engine::GameObject* obj);
+    void ChangeEnemyColor();
 
     // Actions.
     void Attack();
@@ -151,15 +161,13 @@ public:
     // +1 for the player (facing +x), -1 for an enemy.
     float Facing() const { return myFlg ? 1.0f : -1.0f; }
     FighterAnimation& Kit();
-    // The plain attacks a weapon kind has, as the range the kit draws their number from.
-    static std::pair<int, int> PlainAttackRange(WeaponListManager::WeaponType type);
-
 private:
     void SwingStart();
     void RebuildState();
     void KeepPosition();
     void FallTests();
     void Reveal();
+    void DressEnemy(bool longPlatformSkin);
     void ReleaseThrow();
     void RestoreYaw();
     engine::Vector3 WorldForward() const;

@@ -182,15 +182,6 @@ TEST_F(CharacterScriptTest, AHitBeforeTheReleaseKeepsTheSwordInTheHandAndAThrowN
     EXPECT_EQ(Throws(), 0);
 }
 
-TEST_F(CharacterScriptTest, PlainAttacksDrawFromTheWeaponKindsRange) {
-    using WT = WeaponListManager::WeaponType;
-    const std::pair<WT, std::pair<int, int>> cases[] = {
-        {WT::TWO_HANDED_SWORD, {1, 6}}, {WT::MONK, {1, 6}},  {WT::DUAL_WIELD, {1, 2}},  {WT::HUMMER, {1, 2}},
-        {WT::TWO_HANDED_BLUNT_INSTRUMENT, {1, 2}}, {WT::GUN, {1, 1}}, {WT::BOW, {1, 1}}, {WT::ROCKET_PUNCH, {1, 1}},
-    };
-    for (auto [type, range] : cases) EXPECT_EQ(CharacterScript::PlainAttackRange(type), range) << static_cast<int>(type);
-}
-
 TEST_F(CharacterScriptTest, AFallenFighterSinkingBelowTheWorldIsHeldAtMinus10) {
     chara->defLocalPos = {-0.8f, 0};
     chara->transform()->set_localPosition({0.3f, -10.5f, 0});
