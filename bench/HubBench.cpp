@@ -92,12 +92,14 @@ void BM_HubFrameWhileDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_HubFrameWhileDrawing)->Unit(benchmark::kMicrosecond);
 
+// Arg 1: every frame drawn in full, as the first frame of the hub is.
 void BM_HubFrameWhileDrawingRendered(benchmark::State& state) {
     {
         Hub hub;
         // The engine's render phase draws the frame inside each step.
-        engine::Graphics::Open(750, 1334);
+        engine::Graphics& g = engine::Graphics::Open(750, 1334);
         for (auto _ : state) {
+            if (state.range(0)) g.ForgetLastFrame();
             hub.DrawFrame(state);
             benchmark::ClobberMemory();
         }
@@ -105,6 +107,6 @@ void BM_HubFrameWhileDrawingRendered(benchmark::State& state) {
     }
     engine::Graphics::Close();
 }
-BENCHMARK(BM_HubFrameWhileDrawingRendered)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HubFrameWhileDrawingRendered)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -55,9 +55,10 @@ void BM_RenderDemoFrameSoftware(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderDemoFrameSoftware)->Unit(benchmark::kMillisecond);
 
-// One frame of the title as the program opens it (its sky, sun, clouds and hills moving), update
-// and software drawing.
+// One frame of the title as the program opens it, update and software drawing: as it runs
+// (Arg 0: what changed is drawn again), and drawn in full as its first frame is (Arg 1).
 void BM_TitleFrame(benchmark::State& state) {
+    const bool full = state.range(0) != 0;
     engine::Log::SetEnabled(false);
     Engine::Reset();
     engine::Resources::Clear();
@@ -66,8 +67,9 @@ void BM_TitleFrame(benchmark::State& state) {
     Graphics::Open(750, 1334);
     content::RegisterGameContent();
     Engine::Get().LoadScene(content::FirstScene());
-    for (int i = 0; i < 30; ++i) Engine::Get().Step();  // the fade has put the title in
+    for (int i = 0; i < 30; ++i) Engine::Get().Step();  // past the loading screen and the fade
     for (auto _ : state) {
+        if (full) Graphics::Get()->ForgetLastFrame();
         Engine::Get().Step();
         benchmark::ClobberMemory();
     }
@@ -76,6 +78,6 @@ void BM_TitleFrame(benchmark::State& state) {
     Graphics::Close();
     engine::Log::SetEnabled(true);
 }
-BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,6 +18,24 @@ void FrameCache::Box::Add(const Box& o) {
     y1 = std::max(y1, o.y1);
 }
 
+void FrameCache::AddDirty(Box b) {
+    if (b.empty()) return;
+    // Merged with every rectangle it meets, again until none meets another: the rectangles stay
+    // apart, so each pixel is restored once.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t k = 0; k < dirty_.size(); ++k)
+            if (dirty_[k].Intersects(b)) {
+                b.Add(dirty_[k]);
+                dirty_[k] = dirty_.back();
+                dirty_.pop_back();
+                merged = true;
+                break;
+            }
+    }
+    dirty_.push_back(b);
+}
+
 void FrameCache::Begin() {
     current_.clear();
     recording_ = true;
@@ -180,33 +198,50 @@ void FrameCache::Run(SDL_Renderer* renderer, SDL_Surface* target) {
         const size_t head = CommonPrefix(current_, previous_, SIZE_MAX);
         size_t tail = 0;
         while (tail < n - head && tail < m - head && Same(current_, n - 1 - tail, previous_, m - 1 - tail)) ++tail;
-        Box dirty;
-        for (size_t i = head; i < m - tail; ++i) dirty.Add(previous_.commands[i].box);
+        // Changed places apart on the screen (the stroke, a gauge) stay apart rectangles.
+        dirty_.clear();
         redraw_.assign(n, 0);
-        for (size_t i = head; i < n - tail; ++i) {
-            dirty.Add(current_.commands[i].box);
-            redraw_[i] = 1;
-        }
-        const Box screen{0, 0, width_, height_};
-        for (bool grew = true; grew && !dirty.empty();) {
-            grew = false;
-            for (size_t i = cachedCount_; i < n; ++i) {
-                if (redraw_[i] || !current_.commands[i].box.Intersects(dirty)) continue;
+        if (n == m) {
+            // The same list but for some commands: only those changed.
+            for (size_t i = head; i < n - tail; ++i) {
+                if (Same(current_, i, previous_, i)) continue;
+                AddDirty(previous_.commands[i].box);
+                AddDirty(current_.commands[i].box);
                 redraw_[i] = 1;
-                Box before = dirty;
-                dirty.Add(current_.commands[i].box);
-                grew = grew || std::memcmp(&before, &dirty, sizeof dirty) != 0;
+            }
+        } else {
+            for (size_t i = head; i < m - tail; ++i) AddDirty(previous_.commands[i].box);
+            for (size_t i = head; i < n - tail; ++i) {
+                AddDirty(current_.commands[i].box);
+                redraw_[i] = 1;
             }
         }
-        dirty = {std::max(dirty.x0, 0), std::max(dirty.y0, 0), std::min(dirty.x1, screen.x1), std::min(dirty.y1, screen.y1)};
+        // Every command that crosses a rectangle is drawn again whole, so the rectangle takes it in.
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (size_t i = cachedCount_; i < n; ++i) {
+                if (redraw_[i]) continue;
+                const Box& b = current_.commands[i].box;
+                if (std::none_of(dirty_.begin(), dirty_.end(), [&b](const Box& d) { return d.Intersects(b); })) continue;
+                redraw_[i] = 1;
+                AddDirty(b);
+                grew = true;
+            }
+        }
+        const Box screen{0, 0, width_, height_};
         lastRedrawn_ = 0;
-        if (!dirty.empty()) {
-            SDL_RenderFlush(renderer);
-            Restore(target, dirty);
+        bool any = false;
+        for (Box d : dirty_) {
+            d = {std::max(d.x0, 0), std::max(d.y0, 0), std::min(d.x1, screen.x1), std::min(d.y1, screen.y1)};
+            if (d.empty()) continue;
+            if (!any) SDL_RenderFlush(renderer);
+            any = true;
+            Restore(target, d);
+            lastRedrawn_ += static_cast<int64_t>(d.x1 - d.x0) * (d.y1 - d.y0);
+        }
+        if (any)
             for (size_t i = cachedCount_; i < n; ++i)
                 if (redraw_[i] && current_.commands[i].box.Intersects(screen)) Execute(renderer, current_, current_.commands[i]);
-            lastRedrawn_ = static_cast<int64_t>(dirty.x1 - dirty.x0) * (dirty.y1 - dirty.y0);
-        }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderFlush(renderer);

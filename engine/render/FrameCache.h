@@ -3,9 +3,10 @@
 // commands (clears, fills, geometry) and run at its end, compared with the frame before:
 // - the longest run of first commands that stayed the same over two frames (backdrops, panels)
 //   is drawn once and its picture kept;
-// - later frames restore the changed rectangle from that picture and draw again, unclipped, only
-//   the commands that touch it, the rectangle grown until no drawn command crosses its edge.
-// Pixels outside the rectangle are the previous frame's, which the same commands drew, so every
+// - later frames restore the changed rectangles from that picture and draw again, unclipped,
+//   only the commands that touch them, each rectangle grown until no drawn command crosses its
+//   edge (rectangles that meet become one).
+// Pixels outside the rectangles are the previous frame's, which the same commands drew, so every
 // frame is byte for byte the frame a full redraw would give.
 //
 // Contract: the target surface is touched by nothing but Run between two frames (Invalidate
@@ -73,6 +74,7 @@ private:
             indices.clear();
         }
     };
+    void AddDirty(Box b);
     static bool Same(const List& a, size_t i, const List& b, size_t j);
     static size_t CommonPrefix(const List& a, const List& b, size_t limit);
     Command& Push(Kind kind);
@@ -92,6 +94,7 @@ private:
     std::vector<uint32_t> picture_;
     size_t cachedCount_ = 0;
     std::vector<uint8_t> redraw_;
+    std::vector<Box> dirty_;  // apart from each other
     int64_t lastRedrawn_ = 0;
 };
 
