@@ -149,6 +149,9 @@ void RegisterMainGameTemplate() {
 
     GameObject* mini = Make("MiniGameScene", t->transform());
     auto* miniGame = mini->AddComponent<MiniGameScene>();
+    // The mini game draws with the hub's stroke engine, on the hub's drawing anchor.
+    miniGame->drawingManager = hub->GetComponent<DrawScene>()->drawingManager;
+    miniGame->drawAnchor = hub->GetComponent<DrawScene>()->drawAnchor;
     BuildScreen(mini->transform(), "MiniGame", miniGame->rootObj, BuildUnfinishedMiniGame);
 
     GameObject* skin = Make("SkinSelectScene", t->transform());

@@ -139,7 +139,7 @@ void BuildProfileDialog(TitleScene* title, Transform* parent) {
     AddSprite(frame, Side(), "flag_frame", order + 9);
     for (int i = 0; i < SideModeArt::kFlagCount; ++i) {
         const float x = -240.0f + static_cast<float>(i % 5) * 120.0f, y = 180.0f - static_cast<float>(i / 5) * 110.0f;
-        GameObject* b = Make("Flag" + std::to_string(i), p, {x, y - 20, -1});
+        GameObject* b = Make("Flag" + std::to_string(i), p, {x, y - 45, -1});
         AddSprite(b, Side(), "NationalFlag_" + std::to_string(i), order + 8, 0.85f);
         Clickable(b, {110, 90}, Callback<>::Bind(profile, &ProfileScript::ClickSelectNationalFlag, i));
         profile->nationalFlagButton.push_back(b);

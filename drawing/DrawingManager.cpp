@@ -1,3 +1,4 @@
+#include "drawing/StrokeHooks.h"
 #include "drawing/DrawingManager.h"
 
 #include <limits>
@@ -29,7 +30,6 @@
 #include "framework/GameManager.h"
 #include "framework/TransformExtension.h"
 #include "framework/ScreenInput.h"
-#include "modes/MiniGameScene.h"
 #include "presentation/AudioManager.h"
 #include "presentation/ColorPalet.h"
 #include "engine/World.h"
@@ -49,20 +49,13 @@ bool StateIs(GameManager::StateType state) {
 
 AudioManager* Audio() { return AudioManager::Instance(); }
 
-// The mini game's stroke hooks; skipped while its screen does not offer them.
-template <class M>
-void CallStartDrawing(M* mini) {
-    if constexpr (requires { mini->CallbackStartDrawing(); }) mini->CallbackStartDrawing();
-}
-template <class M>
-void CallEndDrawing(M* mini, engine::GameObject* stroke) {
-    if constexpr (requires { &M::CallbackEndDrawing; }) {
-        DrawingManager::EndDrawingDelegate callback = DrawingManager::EndDrawingDelegate::Bind(mini, &M::CallbackEndDrawing);
-        callback(stroke);
-    }
-}
-
 }  // namespace
+
+StrokeHooks* DrawingManager::MiniGameHooks() const { return dynamic_cast<StrokeHooks*>(miniGameHooks.get()); }
+
+void DrawingManager::SetMiniGameHooks(StrokeHooks* hooks) {
+    miniGameHooks = dynamic_cast<engine::Component*>(hooks);
+}
 
 DrawingManager::DrawingManager() : newVerticies(std::make_shared<std::vector<Vector2>>()) {}
 
@@ -222,7 +215,7 @@ void DrawingManager::Update() {
 
 void DrawingManager::StartStroke() {
     if (StateIs(GameManager::StateType::MINI_GAME))
-        if (auto* mini = MiniGameScene::Instance()) CallStartDrawing(mini);
+        if (StrokeHooks* hooks = MiniGameHooks()) hooks->CallbackStartDrawing();
 
     engine::Transform* pointer = PointerTransform();
     if (!path || !pointer) {
@@ -474,7 +467,7 @@ void DrawingManager::EndDrawing() {
     ShowFinger(false);
 
     if (StateIs(GameManager::StateType::MINI_GAME) && clone) {
-        if (auto* mini = MiniGameScene::Instance()) CallEndDrawing(mini, clone.get());
+        if (StrokeHooks* hooks = MiniGameHooks()) hooks->CallbackEndDrawing(clone.get());
     }
     clone = nullptr;
 

@@ -33,6 +33,8 @@ class Transform;
 enum class ColliderTypeChoices : int { Polygon_Collider = 0, Edge_Collider = 1 };
 enum class overlapHandlingChoices : int { Follow_The_Edge = 0, Cut_After_Collision = 1, None = 2 };
 
+class StrokeHooks;
+
 class DrawingManager : public engine::Component {
     ENGINE_COMPONENT(DrawingManager)
 public:
@@ -51,8 +53,14 @@ public:
     DrawingManager();
     DrawingManager(const DrawingManager& o);  // a copy gets point lists of its own
 
+    // The screen told of strokes while the state is MINI_GAME: a component that implements
+    // StrokeHooks (kept as a handle, so a destroyed screen is simply not called).
+    void SetMiniGameHooks(StrokeHooks* hooks);
+    StrokeHooks* MiniGameHooks() const;
+
     // Scene settings; the constructor leaves numbers 0, flags off and the tags empty.
     engine::Ref<engine::GameObject> path;
+    engine::Ref<engine::Component> miniGameHooks;
     engine::Ref<engine::GameObject> massCenter;
     int layerMask = 0;
     engine::Color colorStart{0, 0, 0, 0};

@@ -4,6 +4,11 @@
 #include "engine/Engine.h"
 #include "framework/CommonUIManager.h"
 
+void MiniGameScene::Awake() {
+    if (drawingManager) drawingManager->SetMiniGameHooks(this);
+    Hide();
+}
+
 void MiniGameScene::Show() {
     if (rootObj) rootObj->SetActive(true);
     engine::Time::set_timeScale(1.0f);

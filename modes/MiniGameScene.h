@@ -2,13 +2,14 @@
 // The balloon mini game. For now its root, the Show/Hide that the top-level state machine calls
 // and the stroke hooks of the stroke engine; the play itself (balloons, shots, score) is not
 // built yet.
+#include "drawing/StrokeHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "framework/SingletonCustom.h"
 
 class DrawingManager;
 
-class MiniGameScene : public SingletonCustom<MiniGameScene> {
+class MiniGameScene : public SingletonCustom<MiniGameScene>, public StrokeHooks {
     ENGINE_COMPONENT(MiniGameScene)
 public:
     // The mini game's whole ink.
@@ -21,14 +22,15 @@ public:
     engine::Ref<engine::Transform> drawAnchor;
     engine::Ref<DrawingManager> drawingManager;
 
-    void Awake() override { Hide(); }
+    // Hears of the strokes of its stroke engine.
+    void Awake() override;
     void Show();
     void Hide();
 
     // A new stroke begins: a drawing that was ended makes way for a new one.
-    void CallbackStartDrawing();
+    void CallbackStartDrawing() override;
     // A stroke was kept: the whole drawing ends a moment later unless another stroke begins.
-    void CallbackEndDrawing(engine::GameObject* stroke);
+    void CallbackEndDrawing(engine::GameObject* stroke) override;
     bool IsDrawingEnded() const { return drawingEnded; }
 
 private:

@@ -90,6 +90,38 @@ std::string CleanPlayerName(std::string_view typed, size_t limit) {
     return IsBlankOnly(name) ? std::string() : name;
 }
 
+namespace {
+bool IsHalfKatakana(char32_t c) { return c >= 0xFF65 && c <= 0xFF9F; }
+bool IsEnglishAllowed(char32_t c) {
+    return c > 0x20 && c < 0x7F && c != U'$' && c != U'`' && c != U'{' && c != U'}';
+}
+}  // namespace
+
+float Width(std::string_view utf8) {
+    float width = 0;
+    for (char32_t c : Decode(utf8)) width += IsHalfKatakana(c) ? 0.5f : 1.0f;
+    return width;
+}
+
+std::string LimitWidth(std::string_view utf8, float limit) {
+    std::u32string text = Decode(utf8);
+    if (limit <= 0) return Encode(text);
+    float width = 0;
+    for (char32_t c : text) width += IsHalfKatakana(c) ? 0.5f : 1.0f;
+    while (width > limit && !text.empty()) {
+        width -= IsHalfKatakana(text.back()) ? 0.5f : 1.0f;
+        text.pop_back();
+    }
+    return Encode(text);
+}
+
+std::string FilterEnglishInput(std::string_view utf8) {
+    std::u32string kept;
+    for (char32_t c : Decode(RemoveWords(std::string(utf8), ForbiddenWords())))
+        if (IsEnglishAllowed(c)) kept += c;
+    return Encode(kept);
+}
+
 const std::vector<std::string>& ForbiddenWords() {
     // Matched as exact, case-sensitive pieces of the text.
     static const std::vector<std::string> words = {

@@ -25,6 +25,16 @@ std::string RemoveWords(std::string text, const std::vector<std::string>& words)
 // a name of spaces only becomes the empty name.
 std::string CleanPlayerName(std::string_view typed, size_t limit);
 
+// The width of a text for a field's limit: a half-width katakana counts 0.5, any other
+// character 1.
+float Width(std::string_view utf8);
+// Cut from the end, whole characters at a time, until the width is at most `limit` (0: none).
+std::string LimitWidth(std::string_view utf8, float limit);
+// The English allow-list filter of plain text inputs: the forbidden words (white space first)
+// are removed, then every character that is not a letter, a digit or printable ASCII
+// punctuation other than "$", "`", "{" and "}".
+std::string FilterEnglishInput(std::string_view utf8);
+
 // The words the text fields remove from a confirmed text: a line feed, a tab and a space come
 // first, then the forbidden words.
 const std::vector<std::string>& ForbiddenWords();

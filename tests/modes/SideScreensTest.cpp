@@ -20,6 +20,10 @@
 #include "framework/GameManager.h"
 #include "framework/GameSaveData.h"
 #include "framework/StateBaseClass.h"
+#include "drawing/DrawScene.h"
+#include "drawing/DrawingManager.h"
+#include "drawing/StrokeHooks.h"
+#include "modes/MiniGameScene.h"
 #include "modes/OptionDialog.h"
 #include "modes/ProfileScript.h"
 #include "modes/TitleScene.h"
@@ -206,6 +210,12 @@ TEST_F(SideScreensTest, DeveloperABSwitchSetsTheTypeForLaterScreens) {
     TitleScene::Instance()->DebugChangeABtest(1);
     EXPECT_EQ(Kestrova::Instance()->GetTestType(), Kestrova::TEST_TYPE::TEST_B);
     EXPECT_EQ(TitleScene::Instance()->debugABtestInfoText->text(), "A/B testing [variant 1]");
+}
+
+TEST_F(SideScreensTest, TheStrokeEngineTellsTheMiniGameOfItsStrokes) {
+    Open();
+    StrokeHooks* hooks = DrawScene::Instance()->drawingManager->MiniGameHooks();
+    EXPECT_EQ(hooks, static_cast<StrokeHooks*>(MiniGameScene::Instance()));
 }
 
 // The profile dialog, as the play button opens it while the profile is not marked as seen.
