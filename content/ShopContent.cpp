@@ -14,6 +14,7 @@
 #include "drawing/SwordSelectScene.h"
 #include "drawing/WeaponPackObj.h"
 #include "engine/Callback.h"
+#include "modes/CoinBurst.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/render/MeshRenderer.h"
@@ -319,6 +320,14 @@ void BuildActions(SkinSelectScene* shop, Transform* root) {
     GameObject* freeFade = Make("Fade", free->transform(), {0, 0, -1});
     SceneKit::AddSliced(freeFade, HubArt::Sprites(), "hub_cover", {220, 100}, 34, kOrderUi + 4);
     shop->rewardVideoButtonFade = freeFade;
+    shop->freeCoinsFrom = free->transform();
+    GameObject* burst = Make("CoinBurst", root, {0, 0, -8});
+    auto* coinBurst = burst->AddComponent<CoinBurst>();
+    GameObject* coin = Make("Coin", burst->transform());
+    AddSprite(coin, UiArt::Sprites(), "coin_icon", kOrderUi + 20, 0.8f);
+    coin->SetActive(false);
+    coinBurst->coinTemplate = coin;
+    shop->resultCoin = coinBurst;
 
     GameObject* buy = FaceButton("BuyButton", root, {250, kActionY, kZButton}, "hub_button_green", {220, 100}, "", "", shop,
                                  &SkinSelectScene::ClickBuyButton);

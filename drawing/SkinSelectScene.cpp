@@ -11,7 +11,9 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/tween/DelayTween.h"
+#include "engine/render/TextMesh.h"
 #include "framework/CommonUIManager.h"
+#include "modes/CoinBurst.h"
 #include "framework/Define.h"
 #include "framework/GameDataParams.h"
 #include "framework/GameManager.h"
@@ -406,6 +408,12 @@ void SkinSelectScene::CompleteShopMoneyRewardedVideo(bool success) {
     if (!success) return;
     GameSaveData::SetPrevHavePoint(GameSaveData::GetHavePoint(), true);
     GameSaveData::AddHavePoint(GameDataParams::SHOP_REWARDED_VIDEO_POINT, true);
+    // Half a burst's coins, as the result screens pay a plain win.
+    CommonUIManager* hud = CommonUIManager::Instance();
+    if (resultCoin && hud && hud->pointText)
+        resultCoin->Play(freeCoinsFrom ? freeCoinsFrom->position() : transform()->position(),
+                         std::max(1, CoinBurst::CountFor(GameDataParams::SHOP_REWARDED_VIDEO_POINT) / 2),
+                         hud->pointText->transform());
     StartRoutine(AddPointAnimLater());
 }
 

@@ -18,6 +18,7 @@
 #include "engine/render/Sprite.h"
 #include "framework/SingletonCustom.h"
 
+class CoinBurst;
 class ScrollManager;
 
 class SkinSelectScene : public SingletonCustom<SkinSelectScene> {
@@ -55,6 +56,9 @@ public:
     engine::Ref<engine::GameObject> rewardVideoButtonFade;
     engine::Ref<engine::ParticleSystem> unlockEffect;
     engine::Ref<engine::GameObject> randomUnlockCollider;
+    // The free coins fly from here to the coin counter.
+    engine::Ref<CoinBurst> resultCoin;
+    engine::Ref<engine::Transform> freeCoinsFrom;
 
     // Run-time state.
     std::array<std::vector<engine::Ref<SkinSelectBtn>>, TAB_NUM> selectSkinBtn;
