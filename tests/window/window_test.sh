@@ -112,15 +112,23 @@ run_size() {
     local cx cy
     cx=$(awk -v b="$bx" -v s="$bw" -v p=$play_x -v n=$screen_w 'BEGIN { printf "%d", b + (p + 0.5) * s / n }')
     cy=$(awk -v b="$by" -v s="$bh" -v p=$play_y -v n=$screen_h 'BEGIN { printf "%d", b + (n - p - 0.5) * s / n }')
-    DISPLAY="$DISPLAY_NAME" xdotool mousemove --window "$WINDOW" "$cx" "$cy" click 1
-
     local hubs=()
     for f in $hub_frames; do
         expect "$work/hub$f.png" "$w" "$h" "$work/$name-hub$f-expected.png"
         hubs+=("$work/$name-hub$f-expected.png")
     done
-    wait_for $limit matches "$work/$name-hub.png" "${hubs[@]}" ||
-        fail "$name: a click on PLAY at $cx,$cy did not open the hub (RMSE $(cat "$work/score"))"
+    DISPLAY="$DISPLAY_NAME" xdotool mousemove --window "$WINDOW" "$cx" "$cy" click 1
+    # A slow machine can show the settled title before the game takes taps again (the title
+    # ignores taps while its fade runs): while the title still shows, the click is made again.
+    local tries=1
+    until wait_for 20 matches "$work/$name-hub.png" "${hubs[@]}"; do
+        [ $tries -lt 6 ] || fail "$name: a click on PLAY at $cx,$cy did not open the hub (RMSE $(cat "$work/score"))"
+        tries=$((tries + 1))
+        if matches "$work/$name-again.png" "$work/$name-title-expected.png"; then
+            echo "$name: the title still shows; PLAY clicked again"
+            DISPLAY="$DISPLAY_NAME" xdotool mousemove --window "$WINDOW" "$cx" "$cy" click 1
+        fi
+    done
     echo "$name: PLAY clicked at $cx,$cy; hub matches (RMSE $(cat "$work/score"))"
     stop_pid "$GAME_PID"
     GAME_PID=""
