@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/MainScene.h"
+#include "content/AfterFightContent.h"
 #include "content/BattleContent.h"
 #include "content/BackKeyReturn.h"
 #include "content/Catalogues.h"
@@ -146,6 +147,7 @@ void RegisterMainGameTemplate() {
 
     GameObject* battle = Make("MainScene", t->transform());
     BuildBattleScreen(battle->AddComponent<MainScene>());
+    BuildAfterFightScreens(t->transform());
 
     GameObject* mini = Make("MiniGameScene", t->transform());
     auto* miniGame = mini->AddComponent<MiniGameScene>();
