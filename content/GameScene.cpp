@@ -55,6 +55,7 @@
 #include "presentation/DMButton.h"
 #include "presentation/SlicedController.h"
 #include "presentation/SpriteController.h"
+#include "presentation/TextFitWidth.h"
 #include "services/AdManager.h"
 #include "services/Kestrova.h"
 
@@ -258,9 +259,12 @@ void BuildHud(CommonUIManager* hud) {
     GameObject* counter = Make("CoinCounter", r, {212, 602, 0});
     AddSliced(counter, "hud_pill", {270, 84}, 30, kOrderHud);
     AddSprite(Make("Coin", counter->transform(), {-98, 0, -1}), "coin_icon", kOrderHud + 1);
-    GameObject* point = Make("PointText", counter->transform(), {22, 2, -1});
+    // The balance sits between the icon (to x -62) and the pill's right end (135), and shrinks to
+    // stay there up to the top balance.
+    GameObject* point = Make("PointText", counter->transform(), {36, 2, -1});
     hud->pointText = AddText(point, "0", 50, Color::white(), 5, kOrderHud + 2);
-    GameObject* gain = Make("AddPointText", counter->transform(), {22, -50, -1});
+    point->AddComponent<TextFitWidth>()->maxWidth = 172;
+    GameObject* gain = Make("AddPointText", counter->transform(), {36, -50, -1});
     hud->addPointText = AddText(gain, "+0", 44, Color::white(), 5, kOrderHud + 3);
     GameObject* option = Make("OptionButton", r, {-300, 602, -1});
     AddSprite(option, "option_button", kOrderHud, {0.95f, 0.95f, 1});

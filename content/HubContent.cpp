@@ -31,6 +31,7 @@
 #include "engine/render/SpriteCollection.h"
 #include "engine/render/TextMesh.h"
 #include "framework/DebugManager.h"
+#include "presentation/TextFitWidth.h"
 #include "framework/GameSaveData.h"
 #include "presentation/ButtonController.h"
 #include "presentation/SlicedController.h"
@@ -64,6 +65,7 @@ const Vector3 kCanvasCentre{0, -55, 0};
 constexpr float kCanvasW = 600, kCanvasH = 900;
 constexpr float kBottomY = -588.0f;
 constexpr float kStripStep = 84.0f;
+constexpr float kStripNumberWidth = 54.0f;  // inside a 62-unit cell
 constexpr float kThumbX = 300.0f;
 const Vector3 kPalettePos{-250, 330, kZButton};
 constexpr float kPaletteStep = 80.0f;
@@ -156,8 +158,9 @@ void BuildStageStrip(DrawScene* hub, Transform* root) {
     for (int i = 0; i < StageChoice::STRIP_LENGTH; ++i) {
         GameObject* cell = Make("Stage" + std::to_string(i), strip->transform(), {(i - 2) * kStripStep, 0, 0});
         hub->stageIcons.push_back(AddSliced(cell, "hub_cell", {62, 62}, 20, kOrderUi));
-        hub->stageNoTexts.push_back(AddText(Make("No", cell->transform(), {0, 4, -0.5f}), std::to_string(i + 1), 30, kInk, 0,
-                                            kOrderUi + 1));
+        GameObject* number = Make("No", cell->transform(), {0, 4, -0.5f});
+        hub->stageNoTexts.push_back(AddText(number, std::to_string(i + 1), 30, kInk, 0, kOrderUi + 1));
+        number->AddComponent<TextFitWidth>()->maxWidth = kStripNumberWidth;
         GameObject* box = Make("BonusBox", cell->transform(), {0, DrawScene::TREASURE_BOX_Y, -1});
         hub->bonusBoxs.push_back(AddSprite(box, HubSprites(), DrawScene::TREASURE_BOX_SPRITE, kOrderUi + 3));
         box->SetActive(false);

@@ -449,7 +449,11 @@ void DrawScene::SetStageInfo() {
     const engine::Color clearedColor(0.0f, 0.9647059f, 0.0f, 1.0f);
     for (size_t i = 0; i < cells.size(); ++i) {
         const StageChoice::StripCell& c = cells[i];
-        if (i < stageIcons.size() && stageIcons[i]) stageIcons[i]->set_color(c.cleared ? clearedColor : engine::Color::white());
+        if (i < stageIcons.size() && stageIcons[i]) {
+            stageIcons[i]->set_color(c.cleared ? clearedColor : engine::Color::white());
+            // No level comes after the top one: its cell is left empty.
+            stageIcons[i]->gameObject()->SetActive(!c.pastTop);
+        }
         if (i < stageNoTexts.size()) SetText(stageNoTexts[i], std::to_string(c.level));
         if (i >= bonusBoxs.size() || !bonusBoxs[i]) continue;
         engine::Sprite* box = bonusBoxs[i].get();

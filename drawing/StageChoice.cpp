@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "framework/GameSaveData.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ std::array<StageChoice::StripCell, StageChoice::STRIP_LENGTH> StageChoice::Strip
         c.level = level - a + i;
         c.cleared = i < a;
         c.giftBox = c.level >= level && i != STRIP_LENGTH - 1 && c.level == giftBoxLevel;
+        c.pastTop = c.level > GameSaveData::MAX_STAGE;
     }
     return cells;
 }

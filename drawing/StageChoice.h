@@ -54,6 +54,7 @@ public:
         int level = 0;
         bool cleared = false;  // shown green
         bool giftBox = false;  // the gift-box marker above it
+        bool pastTop = false;  // beyond the top level: not shown
     };
     // The block of five levels that holds L; the marker never sits on the last cell.
     static std::array<StripCell, STRIP_LENGTH> Strip(int level, int giftBoxLevel);
