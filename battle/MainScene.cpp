@@ -225,6 +225,28 @@ CharacterScript* MainScene::MakeFighter(bool player, engine::GameObject* made) {
     return c;
 }
 
+void MainScene::CreatePoweredSuit() {
+    CharacterListManager* list = CharacterListManager::Find();
+    engine::GameObject* go = list ? list->InstantiatePoweredSuitChara() : nullptr;
+    if (!go || !charaCreateAnchor) {
+        // Without the suit the player keeps fighting as it is.
+        engine::Log::Error("The battle has no powered-suit fighter.");
+        if (go) engine::Destroy(go);
+        return;
+    }
+    auto* suit = go->GetComponent<CharacterScript>();
+    if (!suit) {
+        engine::Log::Error("The powered-suit template has no CharacterScript.");
+        engine::Destroy(go);
+        return;
+    }
+    if (myChara) engine::Destroy(myChara->gameObject());
+    go->transform()->SetParent(charaCreateAnchor.get(), false);
+    go->set_name("MyChara");
+    myChara = suit;
+    suit->PoweredSuitInit();
+}
+
 SwordScript* MainScene::InstantiateEnemySword() {
     const MainScene* self = instance.get();
     engine::GameObject* go = self && self->enemySwordTemplate ? engine::Instantiate(self->enemySwordTemplate.get())

@@ -139,6 +139,10 @@ private:
     void DeveloperKeys();
     // The fighter made from `made` (a catalogue instance), or from the avatar when none.
     CharacterScript* MakeFighter(bool player, engine::GameObject* made = nullptr);
+public:
+    // Replaces the player's fighter by the powered suit, which wears the same weapon.
+    void CreatePoweredSuit();
+private:
     engine::Vector3 ToUiPoint(engine::Vector3 worldPoint) const;
     BattleCamera::Pose cameraPose;
     uint64_t fightId = 0;

@@ -180,6 +180,7 @@ void CharacterScript::Init(int _skinNo, float t) {
         DualWieldWeaponObj = weapons->InstantiateWeapon(weaponNo);
         if (DualWieldWeaponObj) HangWeapon(DualWieldWeaponObj.get(), left->transform(), weaponNo, weaponHoldScale, weaponHintScale);
         DualWieldSword->Init(this, true);
+        if (DualWieldWeaponObj) DualWieldWeaponObj->Init(weaponNo, weaponType, true);
     }
     if (rightHandAnchor) Sword->transform()->SetParent(rightHandAnchor.get(), false);
     if (WeaponObj && IsCreature)
@@ -187,6 +188,7 @@ void CharacterScript::Init(int _skinNo, float t) {
     else if (WeaponObj)
         HangWeapon(WeaponObj.get(), Sword->transform(), weaponNo, weaponHoldScale, weaponHintScale);
     Sword->Init(this, false);
+    if (WeaponObj && !IsCreature) WeaponObj->Init(weaponNo, weaponType, false);
     if (myFlg) {
         tr->set_localEulerAngles({0, 90, 0});
     } else {
@@ -280,6 +282,7 @@ void CharacterScript::Reveal() {
         Vector3 p = swordAttachPoint->localPosition();
         swordAttachPoint->set_localPosition({-20, p.y, p.z});
     }
+    if (IsCreateWeaponOnly) BecomeWeaponBody();
 }
 
 void CharacterScript::WeaponSwitching() {
@@ -450,8 +453,8 @@ void CharacterScript::Attack() {
     Kit().SetPlainAttackRange(IsCreature && creature ? PlainAttackNumbers::ForCreature(creature->creatureType)
                                                      : PlainAttackNumbers::ForWeapon(kind));
     Kit().StartAttack(r);
-    // The weapon's own shot belongs to the weapon object; the swing below is the attack of
-    // every weapon that shoots nothing.
+    // The weapon's own part (shots, hook, fists, charge); the swing below comes with it.
+    if (WeaponObj) WeaponObj->PlayAttack(specialWeaponType, weaponType, transform()->parent(), poweredSuitHand);
     const bool lunge = !GameSaveData::IsBonusStage() && IsGround(weaponType) && !NoLunge(specialWeaponType);
     if (lunge && battle && battle->myChara) {
         CharacterScript* nearest = battle->GetEnemyCharaNearestMe();

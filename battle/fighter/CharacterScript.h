@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/fighter/CharacterAvater.h"
 #include "battle/fighter/CreatureScript.h"
@@ -33,6 +34,7 @@ class Transform;
 class CharacterAvater;
 class CreatureScript;
 class EnemyColorSet;
+class PoweredSuitScript;
 class SwordScript;
 class WeaponScript;
 
@@ -82,6 +84,7 @@ public:
     engine::Ref<CharacterAvater> avater;        // optional: the skinnable body
     engine::Ref<CreatureScript> creature;       // optional: a creature's kind and weapon
     engine::Ref<EnemyColorSet> enemyColorSet;   // optional: a several-enemies fighter's colours
+    std::vector<engine::Ref<PoweredSuitScript>> poweredSuitHand;  // the powered suit's fists
     // The weapon model's scale under the sword and the hub hint's scale, so the weapon covers
     // the drawing as its hint did.
     float weaponHoldScale = 1.0f;
@@ -131,6 +134,8 @@ public:
     void Update() override;
 
     void Init(int _skinNo, float _moveFullViewTime);
+    // The powered-suit fighter that replaces the player (battle/fighter/CharacterWeaponBody.cpp).
+    void PoweredSuitInit();
     void InitLongPlatform();
     void WeaponSwitching();
     void ResetWeaponAnim();
@@ -167,6 +172,8 @@ private:
     void KeepPosition();
     void FallTests();
     void Reveal();
+    // The reveal's step for a weapon that is the fighter's body (CharacterWeaponBody.cpp).
+    void BecomeWeaponBody();
     void DressEnemy(bool longPlatformSkin);
     void ReleaseThrow();
     void RestoreYaw();

@@ -16,5 +16,5 @@ void FlatFacing::LateUpdate() {
     const float ahead = mirrored_ ? -up.x : up.x;
     const float tumble = std::atan2(ahead, up.y) * engine::Mathf::Rad2Deg;
     const engine::Quaternion side = engine::Quaternion::Euler(0, mirrored_ ? 180.0f : 0.0f, 0);
-    transform()->set_rotation(side * engine::Quaternion::Euler(0, 0, -tumble));
+    transform()->set_rotation(side * engine::Quaternion::Euler(0, 0, -tumble) * turn);
 }
