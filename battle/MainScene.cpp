@@ -8,6 +8,7 @@
 #include "battle/scene/BattleRules.h"
 #include "battle/scene/StageData.h"
 #include "battle/scene/StageListManager.h"
+#include "battle/screens/ResultManager.h"
 #include "battle/weapons/SwordScript.h"
 #include "drawing/DrawingManager.h"
 #include "drawing/StageChoice.h"
@@ -175,6 +176,7 @@ void MainScene::Show() {
         levelText->set_text(challenge ? "Challenge" : "Stage " + std::to_string(level));
     }
     if (resultText) resultText->gameObject()->SetActive(false);
+    if (ResultManager* result = ResultManager::Find()) result->Hide();
     if (CommonUIManager* hud = CommonUIManager::Instance()) hud->SetActiveOptionButton(false);
     if (enemyNameText) enemyNameText->set_text(EnemyName());
     if (nationalFlagSprite) {
@@ -459,10 +461,20 @@ void MainScene::EndFight(bool win) {
     const uint64_t id = fightId;
     DelayTween::DelayedCall(gameObject(), RESULT_DELAY, [this, id, win] {
         if (id != fightId || Current() != State::RESULT) return;
-        if (win) GameSaveData::SetHighLevel(GameSaveData::GetHighLevel() + 1, true);
         if (resultText) resultText->gameObject()->SetActive(false);
-        SetState(State::DRAW);
+        if (ResultManager* result = ResultManager::Instance()) result->Show(win);
+        else SetState(State::DRAW);
     });
+}
+
+void MainScene::GoResut() {
+    rvBonusState = RVBonusType::NONE;
+    if (ResultManager* result = ResultManager::Instance()) result->Show(true);
+}
+
+void MainScene::GoBonusWeapons() {
+    rvBonusState = RVBonusType::NONE;
+    if (ResultManager* result = ResultManager::Instance()) result->Show(true);
 }
 
 // ---------------------------------------------------------------- controls and banners

@@ -108,6 +108,10 @@ public:
     int GetSurvivingEnemyNum() const;
     CharacterScript* GetEnemyCharaNearestMe() const;
     static SwordScript* InstantiateEnemySword();
+    // The reward chain's ways to the result screen: after the keep-weapon offer, and after the
+    // boss box (or the new-weapons offer).
+    void GoResut();
+    void GoBonusWeapons();
 
     // Camera.
     void StartCamera(float _moveFullViewTime);

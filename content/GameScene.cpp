@@ -17,6 +17,7 @@
 #include "content/ShopArt.h"
 #include "battle/support/GlobalCameraManager.h"
 #include "content/ShopContent.h"
+#include "content/ResultContent.h"
 #include "content/SoundEffects.h"
 #include "content/BonusContent.h"
 #include "content/SideModeContent.h"
@@ -149,6 +150,7 @@ void RegisterMainGameTemplate() {
     GameObject* battle = Make("MainScene", t->transform());
     BuildBattleScreen(battle->AddComponent<MainScene>());
     BuildAfterFightScreens(t->transform());
+    BuildResultScreens(t->transform());
 
     GameObject* mini = Make("MiniGameScene", t->transform());
     auto* miniGame = mini->AddComponent<MiniGameScene>();
