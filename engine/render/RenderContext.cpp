@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -72,6 +74,30 @@ bool RenderContext::WorldToScreen(Vector3 w, Vector3& out) const {
     out = {pixel_.x + (0.5f + c.x / (2 * c.z * tan_ * aspect_)) * pixel_.width,
            pixel_.y + (0.5f + c.y / (2 * c.z * tan_)) * pixel_.height, c.z};
     return true;
+}
+
+bool RenderContext::QuadOffScreen(const Vector3 (&corners)[4]) const {
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    int behind = 0;
+    for (int i = 0; i < 4; ++i) {
+        Vector3 s;
+        if (!WorldToScreen(corners[i], s)) {
+            ++behind;
+            continue;
+        }
+        if (i - behind == 0) {
+            minX = maxX = s.x;
+            minY = maxY = s.y;
+        } else {
+            minX = std::min(minX, s.x);
+            maxX = std::max(maxX, s.x);
+            minY = std::min(minY, s.y);
+            maxY = std::max(maxY, s.y);
+        }
+    }
+    if (behind == 4) return true;
+    if (behind > 0) return false;  // crosses the near plane: its projection is unbounded
+    return maxX < pixel_.x || minX > pixel_.xMax() || maxY < pixel_.y || minY > pixel_.yMax();
 }
 
 float RenderContext::PixelsPerUnit(float distance) const {

@@ -44,6 +44,11 @@ public:
     // camera has the point behind its near plane.
     bool WorldToScreen(Vector3 world, Vector3& screen) const;
     float DistanceAlongView(Vector3 world) const;
+    // True only when a flat quad certainly lies outside this camera's pixels: wholly to one side
+    // of the view, or wholly behind the near plane. A quad that crosses the near plane counts as
+    // seen. Lets a renderer skip costly per-camera work (a text's raster) for cameras that cannot
+    // show it.
+    bool QuadOffScreen(const Vector3 (&corners)[4]) const;
     // Screen pixels per world unit at a distance along the view (line widths, particle sizes).
     float PixelsPerUnit(float distance) const;
     // The colour seen through the scene's fog at that distance (perspective cameras only).

@@ -101,6 +101,16 @@ void TextMesh::Render(RenderContext& ctx) {
     if (rt_.nominalSize.x <= 0) return;
     Transform* t = transform();
     Matrix4x4 m = t->localToWorldMatrix();
+    {
+        // A camera that cannot show the text must not re-raster it at its own size: a text seen
+        // by the interface camera and lying far off the fight camera's view would be rastered
+        // twice a frame, at two sizes, for nothing.
+        Rect r = LocalRect();
+        const Vector3 corners[4] = {m.MultiplyPoint3x4({r.x, r.y, 0}), m.MultiplyPoint3x4({r.xMax(), r.y, 0}),
+                                    m.MultiplyPoint3x4({r.xMax(), r.yMax(), 0}),
+                                    m.MultiplyPoint3x4({r.x, r.yMax(), 0})};
+        if (ctx.QuadOffScreen(corners)) return;
+    }
     // The glyph size on screen decides the raster size.
     Vector3 s = t->lossyScale();
     float objScale = (std::fabs(s.x) + std::fabs(s.y)) * 0.5f;

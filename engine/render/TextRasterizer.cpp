@@ -82,11 +82,11 @@ TextRaster TextRasterizer::Render(const std::string& path, int px, int outline, 
         // Blending onto a transparent picture darkens the soft edges; the glyphs are all white,
         // so white is put back and only the coverage kept.
         uint8_t* p = tex->pixels();
-        for (int y = 0; y < out.height; ++y)
-            for (int x = 0; x < out.width; ++x) {
-                uint8_t* q = p + y * tex->pitch() + x * 4;
-                q[0] = q[1] = q[2] = 255;
-            }
+        const int rowBytes = tex->pitch();
+        for (int y = 0; y < out.height; ++y) {
+            uint8_t* q = p + y * rowBytes;
+            for (int x = 0; x < out.width; ++x, q += 4) q[0] = q[1] = q[2] = 255;
+        }
         tex->MarkChanged();
         (pass == 0 ? out.fill : out.outline) = tex;
         if (pass == 0) f = nullptr;  // may be closed by the next lookup

@@ -1,13 +1,14 @@
 // The skin shop played from the hub by the same script that --input reads: a hat bought with
-// coins is worn by the shop's avatar and by a fresh avatar dressed from the save, as the next
-// fight's fighter is.
+// coins is worn by the shop's avatar and by the next fight's fighter.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 
 #include "../WorldTest.h"
+#include "battle/MainScene.h"
 #include "battle/fighter/CharacterAvater.h"
+#include "battle/fighter/CharacterScript.h"
 #include "battle/fighter/CharacterListManager.h"
 #include "content/GameContent.h"
 #include "content/GameScene.h"
@@ -77,11 +78,12 @@ TEST_F(ShopPlay, AHatBoughtWithCoinsIsWornIntoTheFight) {
     EXPECT_EQ(GameSaveData::GetSelectSkinNo(Part::HEAD), hat);
     EXPECT_EQ(GameSaveData::GetSelectSkinNo(Part::SPECIAL), -1);
 
-    // The fighter's avatar, dressed from the save.
-    engine::GameObject* chara = CharacterListManager::Instance()->InstantiateAvaterChara();
-    auto* avatar = chara->GetComponent<CharacterAvater>();
-    avatar->DressSavedSkin();
-    EXPECT_TRUE(Wears(avatar, hat));
+    // The fight's own fighter, dressed from the save at set-up.
+    MainScene* scene = MainScene::Instance();
+    ASSERT_NE(scene, nullptr);
+    CharacterScript* me = scene->GetMyChara();
+    ASSERT_NE(me, nullptr);
+    EXPECT_TRUE(Wears(me->avater.get(), hat));
 }
 
 }  // namespace

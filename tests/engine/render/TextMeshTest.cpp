@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "engine/render/RenderContext.h"
+
 #include "tests/engine/render/RenderFixture.h"
 
 using namespace engine;
@@ -95,3 +99,52 @@ TEST_F(TextDrawing, GlyphsAreDrawnInsideTheBoundsWithTheirOutline) {
 }
 
 }  // namespace
+
+// A camera skips the raster of a text it cannot show; the test for "cannot show" must never
+// drop a quad that has a pixel on screen.
+TEST_F(TextDrawing, QuadsOffTheViewAreTheOnlyOnesSkipped) {
+    using engine::Vector3;
+    auto quad = [](float x, float y, float z, float w, float h) {
+        return std::array<Vector3, 4>{Vector3{x, y, z}, Vector3{x + w, y, z}, Vector3{x + w, y + h, z},
+                                      Vector3{x, y + h, z}};
+    };
+    struct Case {
+        const char* name;
+        std::array<Vector3, 4> corners;
+        bool off;
+    };
+    // The sprite camera: one unit a pixel, origin at the middle of the screen.
+    const Case flat[] = {
+        {"inside", quad(-10, -10, 0, 20, 20), false},
+        {"over the left edge", quad(-400, 0, 0, 40, 10), false},
+        {"left of the view", quad(-500, 0, 0, 100, 10), true},
+        {"right of the view", quad(380, 0, 0, 50, 10), true},
+        {"above the view", quad(0, 700, 0, 50, 10), true},
+        {"below the view", quad(0, -700, 0, 50, 10), true},
+        {"larger than the view", quad(-2000, -2000, 0, 4000, 4000), false},
+    };
+    {
+        engine::RenderContext ctx(*graphics, *camera, nullptr);
+        for (const Case& c : flat) {
+            const Vector3 corners[4] = {c.corners[0], c.corners[1], c.corners[2], c.corners[3]};
+            EXPECT_EQ(ctx.QuadOffScreen(corners), c.off) << c.name;
+        }
+    }
+    // A perspective camera at z -10 looking along +z.
+    engine::Camera* eye = MakeCamera("Eye", engine::Color::black());
+    eye->orthographic = false;
+    eye->nativeResolutionHeight = 0;
+    eye->fieldOfView = 60;
+    eye->nearClipPlane = 0.3f;
+    const Case deep[] = {
+        {"ahead", quad(-1, -1, 0, 2, 2), false},
+        {"behind the camera", quad(-1, -1, -20, 2, 2), true},
+        {"crossing the near plane", {Vector3{-1, 0, -20}, Vector3{1, 0, -20}, Vector3{1, 0, 5}, Vector3{-1, 0, 5}}, false},
+        {"far to the side", quad(100, 0, 0, 2, 2), true},
+    };
+    engine::RenderContext ctx(*graphics, *eye, nullptr);
+    for (const Case& c : deep) {
+        const Vector3 corners[4] = {c.corners[0], c.corners[1], c.corners[2], c.corners[3]};
+        EXPECT_EQ(ctx.QuadOffScreen(corners), c.off) << c.name;
+    }
+}
