@@ -45,7 +45,7 @@ case "$cmd" in
             build build Release
             dir=build
         fi
-        SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"
+        INKBLADE_FULL_TESTS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"
         ;;
     *)
         echo "usage: ./game.sh run [flags] | ./game.sh test [--sanitize]" >&2

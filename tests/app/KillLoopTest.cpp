@@ -7,6 +7,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -131,6 +132,9 @@ struct Lane {
 };
 
 TEST(KillLoop, KillsAtRandomMomentsLeaveEveryPurchaseWhole) {
+    // Minutes of whole-game runs: ./game.sh test (and so CI) runs it; a plain ctest run while
+    // working skips it unless asked.
+    if (!std::getenv("INKBLADE_FULL_TESTS")) GTEST_SKIP() << "set INKBLADE_FULL_TESTS=1 (./game.sh test does)";
     std::string pattern = (fs::temp_directory_path() / "kill-loop-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const std::string root = pattern;

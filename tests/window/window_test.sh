@@ -6,6 +6,9 @@
 #   window_test.sh GAME_BINARY
 set -uo pipefail
 game=${1:?usage: window_test.sh GAME_BINARY}
+# A minute of real windows: ./game.sh test (and so CI) runs it; a plain ctest run while working
+# skips it unless asked.
+[ -n "${INKBLADE_FULL_TESTS:-}" ] || { echo "skipped: set INKBLADE_FULL_TESTS=1 (./game.sh test does)"; exit 77; }
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/virtual_display.sh"
 
