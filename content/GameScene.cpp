@@ -10,6 +10,7 @@
 #include "content/BattleContent.h"
 #include "content/BackKeyReturn.h"
 #include "content/Catalogues.h"
+#include "content/DeveloperContent.h"
 #include "content/SceneKit.h"
 #include "content/BattleArt.h"
 #include "content/HubArt.h"
@@ -308,6 +309,7 @@ void BuildGameScene() {
     DMButton* buttonTemplate = RegisterDialogButtonTemplate();
 
     std::vector<GameObject*> roots;
+    BuildDeveloperObjects(roots);
     // Touches first, so everything after it reads this frame's table.
     GameObject* touchGo = MakeRoot("TouchManager", roots);
     auto* touch = touchGo->AddComponent<TouchManager>();

@@ -18,8 +18,10 @@ extern char** environ;
 
 class GameProcess {
 public:
-    // Starts the program with args; its stderr goes to errPath, its data folder under dataHome.
-    GameProcess(const std::vector<std::string>& args, const std::string& errPath, const std::string& dataHome) {
+    // Starts the program with args; its stderr goes to errPath, its data folder under dataHome,
+    // and it runs in workDir when one is given.
+    GameProcess(const std::vector<std::string>& args, const std::string& errPath, const std::string& dataHome,
+                const std::string& workDir = {}) {
         std::vector<std::string> all{INKBLADE_APP_PATH};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
@@ -38,6 +40,7 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (!workDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
         if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
     }

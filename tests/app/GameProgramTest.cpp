@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/PlayerPrefs.h"
@@ -27,8 +28,8 @@ protected:
         fs::remove_all(dir, ec);
     }
     // Runs to the end; answers the exit code and keeps stderr in `err`.
-    int Run(const std::vector<std::string>& args) {
-        GameProcess game(args, dir + "/stderr.txt", dir + "/data");
+    int Run(const std::vector<std::string>& args, const std::string& workDir = {}) {
+        GameProcess game(args, dir + "/stderr.txt", dir + "/data", workDir);
         EXPECT_TRUE(game.Started());
         const int code = game.Wait();
         err = GameProcess::Read(dir + "/stderr.txt");
@@ -69,6 +70,22 @@ TEST_F(GameProgram, AStoreThatCannotBeWrittenIsSaidOnceAndTheGamePlaysOn) {
     EXPECT_EQ(GameProcess::Count(err, "can be read but not written"), 1u) << err;
     EXPECT_EQ(GameProcess::Count(Log(), "can be read but not written"), 1u);
     EXPECT_TRUE(fs::exists(dir + "/fight.png"));
+}
+
+// Holding S writes the game view in a developer run, and does nothing in a player's run.
+TEST_F(GameProgram, TheScreenshotKeyWorksOnlyInADeveloperRun) {
+    const std::string script = dir + "/keys.input";
+    std::ofstream(script) << "40 key s down\n44 key s up\n";
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(developer);
+        const std::string work = dir + (developer ? "/developer" : "/player");
+        fs::create_directories(work);
+        std::vector<std::string> args{"--headless", "--frames", "60", "--prefs", prefs, "--input", script};
+        if (developer) args.push_back("--developer");
+        EXPECT_EQ(Run(args, work), 0) << err;
+        EXPECT_EQ(fs::exists(work + "/ScreenShot.png"), developer);
+    }
+    EXPECT_GT(fs::file_size(dir + "/developer/ScreenShot.png"), 1000u);
 }
 
 TEST_F(GameProgram, ABadCommandLineIsRefusedWithTheUsageLine) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/GameScene.h"
+#include "tests/content/GameSceneFixture.h"
 #include "drawing/DrawScene.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -37,22 +38,8 @@ Span TextSpan(const TextMesh* t) {
 
 Span SpanOf(const Bounds& b) { return {b.min().x, b.max().x}; }
 
-class TextsFitTest : public ::testing::Test {
+class TextsFitTest : public GameSceneFixture {
 protected:
-    void SetUp() override {
-        Engine::Reset();
-        Resources::Clear();
-        PlayerPrefs::UseMemory();
-        StateBaseClass::SetPauseFlg(StateBaseClass::PAUSE_LEVEL::NONE);
-        Graphics::Open();
-    }
-    void TearDown() override {
-        Engine::Reset();
-        Log::SetEnabled(true);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
-    }
     // The hub, entered from the title with this balance and level.
     void OpenHub(int coins, int level) {
         PlayerPrefs::SetInt(GameSaveData::HAVE_POINT, coins);
@@ -96,9 +83,7 @@ TEST_F(TextsFitTest, StripNumbersFitTheirCellsAndNoCellPassesTheTopLevel) {
     };
     for (const Case c : {Case{1003, 5}, Case{12345, 5}, Case{GameSaveData::MAX_STAGE, 4}}) {
         SCOPED_TRACE(c.level);
-        Engine::Reset();
-        Resources::Clear();
-        PlayerPrefs::UseMemory();
+        Fresh();
         OpenHub(100, c.level);
         int shown = 0;
         Transform* strip = GameObject::Find("StageStrip")->transform();

@@ -1,0 +1,47 @@
+#include "content/DeveloperContent.h"
+
+#include "content/SceneKit.h"
+#include "engine/GameObject.h"
+#include "engine/render/TextMesh.h"
+#include "framework/DebugManager.h"
+#include "framework/DebugObject.h"
+#include "framework/DebugTool.h"
+#include "framework/ScreenShotScript.h"
+
+namespace content {
+
+namespace {
+using namespace engine;
+using SceneKit::AddText;
+using SceneKit::Make;
+
+// Above the fade and every pop-up, nearest the camera; no collider, so it never takes a tap.
+constexpr int kOrderDeveloper = 1000;
+constexpr float kZDeveloper = -95;
+// In the gap of the top row between the hub's refresh button and the coin plate.
+const Vector3 kReadoutAt{14, 618, 0};
+const Color kDebugYellow = Color::Hex(0xFFD23F);
+}  // namespace
+
+void BuildDeveloperObjects(std::vector<GameObject*>& roots) {
+    if (!DebugManager::IsDeveloperBuild()) return;
+
+    GameObject* holder = SceneKit::InactiveRoot("DebugManager", roots);
+    holder->transform()->set_position({kReadoutAt.x, kReadoutAt.y - 30, kZDeveloper});
+    auto* debug = holder->AddComponent<DebugManager>();
+    debug->DEBUG = true;
+    GameObject* label = Make("DebugText", holder->transform());
+    AddText(label, "DEBUG", 20, kDebugYellow, 4, kOrderDeveloper);
+    debug->mDebugText = label->transform();
+
+    GameObject* tools = SceneKit::InactiveRoot("DebugTool", roots);
+    tools->transform()->set_position({kReadoutAt.x, kReadoutAt.y, kZDeveloper});
+    tools->AddComponent<DebugObject>();
+    auto* tool = tools->AddComponent<DebugTool>();
+    tool->mDebugTool = true;
+    tool->mFPS = AddText(Make("FPS", tools->transform()), "FPS : -", 22, Color::white(), 4, kOrderDeveloper);
+    tool->mDebugText = AddText(Make("DebugText", tools->transform(), {0, -60, 0}), "", 20, Color::white(), 4, kOrderDeveloper);
+    tools->AddComponent<ScreenShotScript>();
+}
+
+}  // namespace content

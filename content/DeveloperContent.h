@@ -1,0 +1,17 @@
+#pragma once
+// The developer objects of the game scene, placed only in developer runs: the holder of the
+// developer flag (with DEBUG on) and the developer tools (frame-rate counter, developer text,
+// the screenshot key).
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+namespace content {
+
+// Roots are made inactive and added to roots; the holder's root comes first, so everything
+// activated after it finds the flag.
+void BuildDeveloperObjects(std::vector<engine::GameObject*>& roots);
+
+}  // namespace content

@@ -1,0 +1,34 @@
+#pragma once
+// The developer read-outs: a frame-rate counter over real time and a free developer text.
+// With the tool off its object hides itself and never counts.
+#include <string>
+
+#include "engine/Object.h"
+#include "framework/SingletonCustom.h"
+
+namespace engine {
+class TextMesh;
+}
+
+class DebugTool : public SingletonCustom<DebugTool> {
+    ENGINE_COMPONENT(DebugTool)
+public:
+    static constexpr float INTERVAL = 0.5f;  // seconds of real time between counter updates
+
+    // Scene settings.
+    bool mDebugTool = false;
+    engine::Ref<engine::TextMesh> mFPS;
+    engine::Ref<engine::TextMesh> mDebugText;
+
+    void Start() override;
+    void Update() override;
+
+    void SetDebugText(const std::string& _text);
+
+    // "FPS : " and the rate as a float is written by default (no trailing zeros).
+    static std::string FpsText(float fps);
+
+private:
+    float mOldTime = 0;
+    int mFrame = 0;
+};
