@@ -146,7 +146,7 @@ GameObject* StrokeTemplate() {
 DrawingManager* BuildDrawingManager(engine::Transform* parent, engine::Transform* drawAnchor) {
     DefineDrawingLayers();
     GameObject* holder = GameObject::Create(DrawingManager::OBJECT_NAME, parent);
-    BuildPointer(holder->transform());
+    GameObject* pointer = BuildPointer(holder->transform());
 
     GameObject* finger = GameObject::Create("DrawFinger", holder->transform());
     auto* fingerSprite = finger->AddComponent<engine::Sprite>();
@@ -184,6 +184,7 @@ DrawingManager* BuildDrawingManager(engine::Transform* parent, engine::Transform
     m->combinedKey = engine::KeyCode::None;
     m->cloneParent = drawAnchor;
     m->fingerSprite = fingerSprite;
+    m->mousePointer = pointer;
     return m;
 }
 

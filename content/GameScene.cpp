@@ -23,7 +23,7 @@
 #include "content/BonusContent.h"
 #include "content/SideModeContent.h"
 #include "content/UiArt.h"
-#include "content/UnfinishedScreen.h"
+#include "content/MiniGameContent.h"
 #include "drawing/DrawScene.h"
 #include "drawing/SkinSelectScene.h"
 #include "drawing/SwordSelectScene.h"
@@ -122,25 +122,6 @@ std::shared_ptr<PolygonMesh> Quad(float w, float h, Color c) {
 
 // ---------------------------------------------------------------- the screens template
 
-void BuildScreen(Transform* parent, const std::string& name, engine::Ref<GameObject>& rootObj,
-                 const std::function<void(Transform*)>& fill) {
-    GameObject* root = Make(name + "Root", parent);
-    if (fill) fill(root->transform());
-    rootObj = root;
-}
-
-// Until the mini game is built its screen says so and leads back to the hub, by its back button
-// and by the back key.
-void BuildUnfinishedMiniGame(Transform* root) {
-    auto* screen = root->gameObject()->AddComponent<UnfinishedScreen>();
-    root->gameObject()->AddComponent<BackKeyReturn>()->onBack = Callback<>::Bind(screen, &UnfinishedScreen::ClickBackButton);
-    AddSprite(Make("Backdrop", root, {0, 0, 5}), "title_sky", kOrderBackdrop, {10, 10, 1});
-    AddText(Make("Title", root, {0, 200, -1}), "MINI GAME", 96, Color::white(), 9, kOrderScreen + 2);
-    AddText(Make("Notice", root, {0, 60, -1}), "Coming soon", 48, Color::white(), 5, kOrderScreen + 2);
-    AddButton(Make("BackButton", root, {0, -330, -5}), "button_green", {440, 170}, "BACK", 88, kOrderScreen + 5, screen,
-              &UnfinishedScreen::ClickBackButton);
-}
-
 void RegisterMainGameTemplate() {
     GameObject* t = Resources::CreateTemplate("Scene_MainGame");
     t->AddComponent<Scene_MainGame>();
@@ -154,11 +135,7 @@ void RegisterMainGameTemplate() {
     BuildResultScreens(t->transform());
 
     GameObject* mini = Make("MiniGameScene", t->transform());
-    auto* miniGame = mini->AddComponent<MiniGameScene>();
-    // The mini game draws with the hub's stroke engine, on the hub's drawing anchor.
-    miniGame->drawingManager = hub->GetComponent<DrawScene>()->drawingManager;
-    miniGame->drawAnchor = hub->GetComponent<DrawScene>()->drawAnchor;
-    BuildScreen(mini->transform(), "MiniGame", miniGame->rootObj, BuildUnfinishedMiniGame);
+    BuildMiniGame(mini->AddComponent<MiniGameScene>(), mini->transform());
 
     GameObject* skin = Make("SkinSelectScene", t->transform());
     auto* skinShop = skin->AddComponent<SkinSelectScene>();

@@ -122,7 +122,8 @@ void DrawingManager::Start() {
         engine::Log::Warning("DrawingManager: no layer named " + std::string(ON_DRAW_LAYER));
     }
 
-    mousePointer = engine::GameObject::Find(MOUSE_POINTER_NAME);
+    // A scene may give each stroke engine its own drawing point; else the scene's one is found.
+    if (!mousePointer) mousePointer = engine::GameObject::Find(MOUSE_POINTER_NAME);
     if (!mousePointer) engine::Log::Error("DrawingManager: no scene object named " + std::string(MOUSE_POINTER_NAME));
     cloneNumber = 0;
 

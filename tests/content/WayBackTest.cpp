@@ -14,7 +14,6 @@
 #include "framework/GameManager.h"
 #include "framework/LoadingManager.h"
 #include "framework/SceneManager.h"
-#include "modes/MiniGameScene.h"
 
 using State = GameManager::StateType;
 
@@ -63,9 +62,9 @@ protected:
     GameManager* game = nullptr;
 };
 
-TEST_F(WayBack, TheBackKeyLeavesTheShopsAndTheMiniGameForTheHub) {
+TEST_F(WayBack, TheBackKeyLeavesTheShopsForTheHub) {
     const size_t layers = SceneManager::instance->LayerCount();
-    for (State screen : {State::SKIN_SELECT, State::SWORD_SELECT, State::MINI_GAME}) {
+    for (State screen : {State::SKIN_SELECT, State::SWORD_SELECT}) {
         SCOPED_TRACE(GameManager::StateName(screen));
         game->SetState(screen);
         Frames(30);
@@ -76,16 +75,6 @@ TEST_F(WayBack, TheBackKeyLeavesTheShopsAndTheMiniGameForTheHub) {
         Frames(30);
     }
     BackKey();  // on the hub itself the back key changes nothing
-    EXPECT_EQ(game->CurrentState(), State::DRAW);
-}
-
-TEST_F(WayBack, TheUnfinishedMiniGameShowsABackButtonToTheHub) {
-    game->SetState(State::MINI_GAME);
-    Frames(30);
-    engine::Transform* back = MiniGameScene::instance->rootObj->transform()->Find("BackButton");
-    ASSERT_NE(back, nullptr);
-    EXPECT_TRUE(back->gameObject()->activeInHierarchy());
-    Tap(back->gameObject());
     EXPECT_EQ(game->CurrentState(), State::DRAW);
 }
 

@@ -214,7 +214,7 @@ TEST_F(SideScreensTest, DeveloperABSwitchSetsTheTypeForLaterScreens) {
 
 TEST_F(SideScreensTest, TheStrokeEngineTellsTheMiniGameOfItsStrokes) {
     Open();
-    StrokeHooks* hooks = DrawScene::Instance()->drawingManager->MiniGameHooks();
+    StrokeHooks* hooks = MiniGameScene::Instance()->drawingManager->MiniGameHooks();
     EXPECT_EQ(hooks, static_cast<StrokeHooks*>(MiniGameScene::Instance()));
 }
 
