@@ -1,5 +1,6 @@
 #include "content/DeveloperContent.h"
 
+#include "battle/support/AddStress.h"
 #include "content/SceneKit.h"
 #include "engine/GameObject.h"
 #include "engine/render/TextMesh.h"
@@ -42,6 +43,8 @@ void BuildDeveloperObjects(std::vector<GameObject*>& roots) {
     tool->mFPS = AddText(Make("FPS", tools->transform()), "FPS : -", 22, Color::white(), 4, kOrderDeveloper);
     tool->mDebugText = AddText(Make("DebugText", tools->transform(), {0, -60, 0}), "", 20, Color::white(), 4, kOrderDeveloper);
     tools->AddComponent<ScreenShotScript>();
+    // The load tool, both its modes off: a developer turns one on here to watch the game under load.
+    tools->AddComponent<AddStress>();
 }
 
 }  // namespace content

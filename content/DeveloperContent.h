@@ -1,7 +1,7 @@
 #pragma once
 // The developer objects of the game scene, placed only in developer runs: the holder of the
 // developer flag (with DEBUG on) and the developer tools (frame-rate counter, developer text,
-// the screenshot key).
+// the screenshot key, the load tool with both its modes off).
 #include <vector>
 
 namespace engine {
