@@ -16,6 +16,7 @@
 #include "content/Catalogues.h"
 #include "content/DrawingContent.h"
 #include "content/FighterCatalogue.h"
+#include "content/FighterHitParts.h"
 #include "content/FighterPuppet.h"
 #include "battle/fighter/CharacterAvater.h"
 #include "battle/fighter/CreatureScript.h"
@@ -29,6 +30,7 @@
 #include "engine/Layers.h"
 #include "engine/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -63,6 +65,9 @@ void DefineLayers() {
     const std::pair<int, const char*> layers[] = {{22, "EnemyCharacter"}, {23, "EnemyDrawing"}, {24, "EnemySwordHilt"}};
     for (auto [index, name] : layers)
         if (LayerMask::NameToLayer(name) < 0) Layers::Define(index, name);
+    // An enemy's blades and hilts strike the player only, not the enemies beside it.
+    const int enemy = LayerMask::NameToLayer("EnemyCharacter");
+    for (const char* name : {"EnemyDrawing", "EnemySwordHilt"}) Physics2D::IgnoreLayerCollision(LayerMask::NameToLayer(name), enemy);
 }
 
 Sprite* AddSprite(GameObject* go, const std::string& name, int order, float scale = 1.0f) {
@@ -185,6 +190,7 @@ void DressFighter(GameObject* t, bool myFlg) {
     chara->creature = t->GetComponent<CreatureScript>();
     chara->hasCreature = static_cast<bool>(chara->creature);
     chara->enemyColorSet = t->GetComponent<EnemyColorSet>();
+    AddHitParts(chara, body.puppet ? body.puppet : t);
 }
 
 }  // namespace

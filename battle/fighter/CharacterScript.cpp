@@ -392,8 +392,13 @@ void CharacterScript::FallTests() {
         Vector3 e = transform()->localEulerAngles();
         transform()->set_localEulerAngles({-1, e.y, e.z});
         const MainScene* battle = MainScene::instance.get();
-        const float a = battle && battle->IsBonusRoulette ? -70.0f : -140.0f;
-        DelayTween::RotateLocal(gameObject(), {a, e.y, e.z}, 0.7f).SetEase(engine::EaseType::EaseInQuad);
+        using CT = CreatureScript::CreatureType;
+        const bool flier = creature && (creature->creatureType == CT::GIANT_BEE || creature->creatureType == CT::ONE_EYED_BAT);
+        float a = -140.0f;
+        if (battle && battle->IsBonusRoulette)
+            a = !IsCreature || !creature ? -70.0f : creature->creatureType == CT::GOLEM ? -140.0f : flier ? -70.0f : -170.0f;
+        const float time = IsCreature && creature && !flier ? 1.2f : 0.7f;
+        DelayTween::RotateLocal(gameObject(), {a, e.y, e.z}, time).SetEase(engine::EaseType::EaseInQuad);
     } else if (IsBlowOff) {
         Fall();
         Vector3 e = transform()->localEulerAngles();

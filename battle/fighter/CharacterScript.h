@@ -20,10 +20,12 @@
 #include "battle/fighter/CreatureScript.h"
 #include "battle/fighter/EnemyColorSet.h"
 #include "battle/fighter/FighterAnimation.h"
+#include "battle/gimmicks/Bom.h"
 #include "drawing/WeaponListManager.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/tween/DelayTween.h"
 
 namespace engine {
 class Camera;
@@ -85,6 +87,8 @@ public:
     engine::Ref<CreatureScript> creature;       // optional: a creature's kind and weapon
     engine::Ref<EnemyColorSet> enemyColorSet;   // optional: a several-enemies fighter's colours
     std::vector<engine::Ref<PoweredSuitScript>> poweredSuitHand;  // the powered suit's fists
+    engine::Ref<engine::GameObject> hitEffect;    // optional: spark template played where a hit lands
+    engine::Ref<engine::GameObject> bloodEffect;  // optional: a boss's or group fighter's blood
     // The weapon model's scale under the sword and the hub hint's scale, so the weapon covers
     // the drawing as its hint did.
     float weaponHoldScale = 1.0f;
@@ -161,6 +165,25 @@ public:
     void Move(MoveType _moveType, float _speed);
     void Fall();
 
+    // Pushes and their sounds (battle/fighter/CharacterDamage.cpp). Every push is an impulse on
+    // the body; knockbacks push straight back, against the fighter's facing.
+    static constexpr float KNOCKBACK_LOCK_TIME = 0.5f;
+    static constexpr float GUARD_PUSH = 1000.0f;
+    static constexpr float BLOW_OFF_IMPULSE = 50000.0f, BLOW_OFF_RISE = 3.5f;
+    static constexpr float TRAMPOLINE_INTERVAL = 0.6f;
+    static constexpr float EDGE_X = 1.4f;  // a hit at or past this blows the victim off
+    // Knockback of a hit (thrown sword, explosion of a kind, any other); 0 pushes nothing.
+    static float KnockbackImpulse(bool boss, bool createWeaponOnly, bool thrown, bool explosion, Bom::BOM bom);
+    void Damage(bool _throwFlg, bool _explodeFlg, Bom::BOM _bom);
+    void ResetKnockback();
+    void DefenseKnockback();
+    void BlowOff();
+    void Trampoline(engine::GameObject* _trampoline);
+    void DamageSE();
+    void DefenseSE();
+    void PlayHitEffect(engine::Vector3 _pos);
+    bool IsAtEdge() const;
+
     bool IsSwordShown() const;
     bool ActionGate() const;
     // +1 for the player (facing +x), -1 for an enemy.
@@ -179,6 +202,14 @@ private:
     void RestoreYaw();
     engine::Vector3 WorldForward() const;
     void Push(engine::Vector2 impulse);
+    void StopSwords();
+    // The pending end of the knockback lock-out; a copy of the fighter has none.
+    struct PendingCall {
+        engine::TweenHandle call;
+        PendingCall() = default;
+        PendingCall(const PendingCall&) {}
+        PendingCall& operator=(const PendingCall&) { return *this; }
+    } resetKnockback;
     WeaponListManager::WeaponType weaponType = WeaponListManager::WeaponType::TWO_HANDED_SWORD;
     WeaponListManager::SpecialWeaponType specialWeaponType = WeaponListManager::SpecialWeaponType::NONE;
 };

@@ -21,6 +21,14 @@ struct FighterAttackRequest {
     int number = -1;            // -1 plain (numbered by the kit), 8 jump, 9 spin, 11 special
 };
 
+struct FighterHitRequest {
+    int number = 1;
+    engine::Vector3 direction{0, 0, -1};
+    float force = 8.0f;
+    float variableForce = 4.0f;
+    bool relative = true;
+};
+
 struct FighterSwitchRequest {
     std::string type = "Switch";
     std::string side = "None";  // "None" to arm, "Dual" to disarm both hands
@@ -37,6 +45,8 @@ public:
     virtual void StartAction(const std::string& action) = 0;
     virtual void StartAttack(const FighterAttackRequest& request) = 0;
     virtual void StartSwitch(const FighterSwitchRequest& request) = 0;
+    // "Knockback" or "GetHit" with the hit's request; a kit without hits just starts the action.
+    virtual void StartHit(const std::string& action, const FighterHitRequest&) { StartAction(action); }
     virtual void EndAction(const std::string& action) = 0;
     virtual bool CanStartAction(const std::string& action) const = 0;
     virtual void SetMoveInput(engine::Vector3 input) = 0;

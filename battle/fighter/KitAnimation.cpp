@@ -28,6 +28,17 @@ void KitAnimation::StartSwitch(const FighterSwitchRequest& r) {
     kit_->StartAction(engine::ActionController::SWITCH_WEAPON, request);
 }
 
+void KitAnimation::StartHit(const std::string& action, const FighterHitRequest& r) {
+    if (!kit_) return;
+    engine::HitRequest request;
+    request.number = r.number;
+    request.direction = r.direction;
+    request.force = r.force;
+    request.variableForce = r.variableForce;
+    request.relative = r.relative;
+    kit_->StartAction(action, request);
+}
+
 void KitAnimation::EndAction(const std::string& action) {
     if (kit_) kit_->EndAction(action);
 }

@@ -12,6 +12,7 @@ public:
     void StartAction(const std::string& action) override;
     void StartAttack(const FighterAttackRequest& request) override;
     void StartSwitch(const FighterSwitchRequest& request) override;
+    void StartHit(const std::string& action, const FighterHitRequest& request) override;
     void EndAction(const std::string& action) override;
     bool CanStartAction(const std::string& action) const override;
     void SetMoveInput(engine::Vector3 input) override;
