@@ -9,6 +9,7 @@
 #include "battle/scene/StageData.h"
 #include "battle/scene/StageListManager.h"
 #include "battle/screens/ResultManager.h"
+#include "battle/screens/BonusStageTreasureBox.h"
 #include "battle/weapons/SwordScript.h"
 #include "drawing/DrawingManager.h"
 #include "drawing/StageChoice.h"
@@ -55,6 +56,9 @@ WeaponListManager::SpecialWeaponType SpecialOf(const CharacterScript* c) {
     return c ? c->SpecialWeaponType() : WeaponListManager::SpecialWeaponType::NONE;
 }
 void SetActive(const engine::Ref<engine::GameObject>& go, bool v) {
+    if (go) go->SetActive(v);
+}
+void SetActive(engine::GameObject* go, bool v) {
     if (go) go->SetActive(v);
 }
 std::string EnemyName() { return DefaultNameList::GetEnglishRandomAll(); }
@@ -191,8 +195,16 @@ void MainScene::Show() {
         const int c = std::clamp(static_cast<int>(GameSaveData::GetColorNo()), 0, 4);
         inkColorButtonPenSprite->set_color(GameSaveData::InkColor[static_cast<size_t>(c)]);
     }
+    // The reward box waits above the platform, hidden, until a boss win drops it.
+    if (BonusStageTreasureBox* box = GetTreasureBox())
+        if (engine::Transform* holder = box->transform()->parent() ? box->transform()->parent()->parent() : nullptr) {
+            const Vector3 p = holder->localPosition();
+            holder->set_localPosition({p.x, REWARD_BOX_LIFT_Y, p.z});
+        }
     ShowTrackingName(false);
     IsBonusRoulette = false;
+    SetActive(weaponBox ? weaponBox->gameObject() : nullptr, false);
+    SetActive(treasureBox ? treasureBox->gameObject() : nullptr, false);
     if (DebugManager::IsRecordVideo() && !DebugManager::IsShowUIBattleScene())
         for (auto& o : hideRecordObj) SetActive(o, false);
     if (Kestrova* k = Kestrova::instance.get()) k->StageProgressionEvent(Kestrova::EVENT_STATUS::START, level);
@@ -314,6 +326,22 @@ void MainScene::CreateEnemy(float t, bool) {
     }
 }
 
+bool MainScene::IsCoinBoxLevel() {
+    WeaponListManager* weapons = WeaponListManager::Instance();
+    const int packs = weapons ? weapons->GetOpenWeaponPackNum() : 0;
+    return packs * 10 < GameSaveData::GetHighLevel();
+}
+
+BonusStageTreasureBox* MainScene::RewardBoxOfLevel() const { return IsCoinBoxLevel() ? treasureBox.get() : weaponBox.get(); }
+
+BonusStageTreasureBox* MainScene::GetTreasureBox() {
+    const bool coins = IsCoinBoxLevel();
+    SetActive(weaponBox ? weaponBox->gameObject() : nullptr, !coins);
+    SetActive(treasureBox ? treasureBox->gameObject() : nullptr, coins);
+    if (weaponBox) weaponBox->IsWeaponBox = !coins;
+    return RewardBoxOfLevel();
+}
+
 bool MainScene::IsDeadAllEnemy() const {
     for (const auto& e : enemyCharas) {
         if (!e) continue;
@@ -370,6 +398,10 @@ BattleCamera::Scene MainScene::CameraScene() const {
     s.lastArea = IsLastArea;
     s.isWin = isWin;
     s.newWeaponsBranch = rvBonusState == RVBonusType::NEW_WEAPONS;
+    if (const BonusStageTreasureBox* bonusBox = stageObj ? stageObj->GetBonusStageBox() : nullptr) s.bonusBoxOpen = bonusBox->IsOpen;
+    if (s.newWeaponsBranch)
+        if (const BonusStageTreasureBox* box = RewardBoxOfLevel())
+            if (engine::Transform* p = box->transform()->parent(); p && p->parent()) s.boxHolder = p->parent()->localPosition();
     if (myChara) {
         s.player.position = myChara->transform()->localPosition();
         s.playerSpecial = myChara->SpecialWeaponType();

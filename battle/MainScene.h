@@ -26,6 +26,7 @@ class CharacterScript;
 class DrawingManager;
 class StageData;
 class SwordScript;
+class BonusStageTreasureBox;
 
 class MainScene : public SingletonCustom<MainScene> {
     ENGINE_COMPONENT(MainScene)
@@ -33,6 +34,7 @@ public:
     static constexpr const char* SWORD_NAME = "Sword";
     static constexpr float RESULT_DELAY = 3.0f;
     static constexpr float RING_OUT_Y = -2.0f;
+    static constexpr float REWARD_BOX_LIFT_Y = 7.0f;
     enum class RVBonusType : int { NONE = 0, NEW_WEAPONS = 1, BONUS_WEAPON = 2 };
     struct ActionBtnSet {
         std::vector<engine::Ref<engine::GameObject>> btnSet;
@@ -69,6 +71,9 @@ public:
     // Where the fighter template comes from when no fighter catalogue is in the scene.
     std::function<engine::GameObject*()> fighterTemplateSource;
     engine::Ref<engine::GameObject> enemySwordTemplate;
+    // The reward boxes after a boss win: the weapon box, and the coin box past the last pack.
+    engine::Ref<BonusStageTreasureBox> weaponBox;
+    engine::Ref<BonusStageTreasureBox> treasureBox;
 
     // Run-time state.
     engine::Ref<CharacterScript> myChara;
@@ -112,6 +117,13 @@ public:
     // boss box (or the new-weapons offer).
     void GoResut();
     void GoBonusWeapons();
+    // Shows the reward box of the level and hides the other: the weapon box while a weapon
+    // pack is left for the level, else the coin box. Null when the scene has no such box.
+    BonusStageTreasureBox* GetTreasureBox();
+    // The same box without showing or hiding anything.
+    BonusStageTreasureBox* RewardBoxOfLevel() const;
+    // Past the last weapon pack a boss win gives coins.
+    static bool IsCoinBoxLevel();
 
     // Camera.
     void StartCamera(float _moveFullViewTime);

@@ -11,6 +11,7 @@
 #include "battle/scene/BattleFrame.h"
 #include "battle/scene/StageData.h"
 #include "battle/scene/StageListManager.h"
+#include "battle/screens/BonusStageTreasureBox.h"
 #include "battle/weapons/SwordScript.h"
 #include "content/BattleArt.h"
 #include "content/Catalogues.h"
@@ -23,6 +24,7 @@
 #include "battle/fighter/EnemyColorSet.h"
 #include "content/HubArt.h"
 #include "content/SceneKit.h"
+#include "content/TreasureBoxContent.h"
 #include "drawing/DrawScene.h"
 #include "engine/Callback.h"
 #include "engine/Engine.h"
@@ -123,6 +125,8 @@ void AddFloorCollider(GameObject* stage, float width = 2 * BattleFrame::kPlatfor
     box->set_sharedMaterial(material);
 }
 
+constexpr float kBonusBoxX = 0.35f;
+
 void BuildStages(StageListManager* stages) {
     for (int i = 0; i < HubArt::kStageCount; ++i) {
         const std::string name = std::string("Stage_") + HubArt::StageTitle(i);
@@ -161,10 +165,15 @@ void BuildStages(StageListManager* stages) {
         AddMesh(coins, Quad(0.3f, 0.3f, Color::Hex(0xFFD23F)));
         data->coinBonusStage.push_back(coins);
     }
-    GameObject* weaponVariant = Make("WeaponBonus", bonus->transform(), {0.8f, 0.25f, 0});
-    AddMesh(weaponVariant, Quad(0.4f, 0.3f, Color::Hex(0x8D6E63)));
+    // The boxes stand within reach of the player, who stays on the left in the bonus stage.
+    GameObject* weaponVariant = Make("WeaponBonus", bonus->transform(), {kBonusBoxX, 0, 0});
+    weaponVariant->transform()->set_localScale({kTreasureBoxParentScale, kTreasureBoxParentScale, kTreasureBoxParentScale});
+    data->bonusStageWeaponBox = BuildTreasureBox(weaponVariant->transform(), "BonusWeaponBox", true);
     weaponVariant->SetActive(false);
     data->weaponBonusStage.push_back(weaponVariant);
+    GameObject* coinBox = Make("CoinBoxHolder", bonus->transform(), {kBonusBoxX, 0, 0});
+    coinBox->transform()->set_localScale({kTreasureBoxParentScale, kTreasureBoxParentScale, kTreasureBoxParentScale});
+    data->bonusStageTreasureBox = BuildTreasureBox(coinBox->transform(), "BonusCoinBox", false);
     stages->bonusStage = bonus;
 }
 
@@ -321,6 +330,14 @@ void BuildBattleScreen(MainScene* battle) {
     world->transform()->set_localScale({S, S, S});
     battle->stageAnchor = Make("StageAnchor", world->transform())->transform();
     battle->charaCreateAnchor = Make("CharaCreateAnchor", world->transform())->transform();
+    // The boss reward boxes: a holder the battle lifts and drops, the boxes' parent, the boxes.
+    GameObject* boxHolder = Make("RewardBoxHolder", world->transform(), {0.8f, MainScene::REWARD_BOX_LIFT_Y, 0});
+    GameObject* boxes = Make("RewardBoxes", boxHolder->transform());
+    boxes->transform()->set_localScale({kTreasureBoxParentScale, kTreasureBoxParentScale, kTreasureBoxParentScale});
+    battle->weaponBox = BuildTreasureBox(boxes->transform(), "WeaponBox", true);
+    battle->treasureBox = BuildTreasureBox(boxes->transform(), "TreasureBox", false);
+    battle->weaponBox->gameObject()->SetActive(false);
+    battle->treasureBox->gameObject()->SetActive(false);
     GameObject* rig = Make("CameraRig", world->transform(), {0, 2, -6});
     rig->transform()->set_localEulerAngles({0, 180, 0});
     GameObject* camGo = Make("BattleCamera", rig->transform());

@@ -1,6 +1,7 @@
 #include "battle/scene/StageData.h"
 
 #include "battle/scene/StageListManager.h"
+#include "battle/screens/BonusStageTreasureBox.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -46,7 +47,13 @@ void StageData::SetBonusStage(int) {
     for (auto& v : coinBonusStage)
         if (v) v->SetActive(false);
     if (!weaponBonusStage.empty() && weaponBonusStage[0]) weaponBonusStage[0]->SetActive(true);
+    if (bonusStageTreasureBox)
+        if (engine::Transform* p = bonusStageTreasureBox->transform()->parent()) p->gameObject()->SetActive(false);
+    if (bonusStageWeaponBox)
+        if (engine::Transform* p = bonusStageWeaponBox->transform()->parent()) p->gameObject()->SetActive(true);
 }
+
+BonusStageTreasureBox* StageData::GetBonusStageBox() const { return bonusStageWeaponBox.get(); }
 
 float StageData::GetMoveTime(int _areaNo) const {
     if (_areaNo < 0 || _areaNo >= static_cast<int>(scaffoldMoveAnchor.size())) return 0;

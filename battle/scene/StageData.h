@@ -17,6 +17,7 @@ namespace engine {
 class BoxCollider2D;
 class Transform;
 }  // namespace engine
+class BonusStageTreasureBox;
 
 class StageData : public engine::Component {
     ENGINE_COMPONENT(StageData)
@@ -35,6 +36,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> loopBackGrounds;
     std::vector<engine::Ref<engine::GameObject>> coinBonusStage;
     std::vector<engine::Ref<engine::GameObject>> weaponBonusStage;
+    engine::Ref<BonusStageTreasureBox> bonusStageTreasureBox;  // the bonus stage's coin box
+    engine::Ref<BonusStageTreasureBox> bonusStageWeaponBox;
     float floorInterval = 8.0f;  // negative: measured from the first two floors
     bool isSuspensionBridge = false;
     engine::Ref<engine::Transform> scaffoldAnchor;
@@ -49,6 +52,7 @@ public:
     void SetBonusStage(int _no);
     void MoveScaffold(int _areaNo);
     float GetMoveTime(int _areaNo) const;
+    BonusStageTreasureBox* GetBonusStageBox() const;
     engine::Vector3 GetArea1LocalPosition() const { return LastWaypoint(0); }
     engine::Vector3 GetArea2LocalPosition() const { return LastWaypoint(1); }
     // The number of coin variants of the bonus stage.
