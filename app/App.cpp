@@ -11,6 +11,7 @@
 
 #include "content/GameContent.h"
 #include "content/RenderDemo.h"
+#include "content/VirtualStickScene.h"
 #include "engine/AdMediation.h"
 #include "engine/Engine.h"
 #include "engine/GameLoop.h"
@@ -61,6 +62,7 @@ int RunApp(const AppOptions& options) {
         if (auto script = engine::ScriptedInput::FromFile(options.inputPath))
             engine::Input::SetScript(std::make_shared<engine::ScriptedInput>(std::move(*script)));
     content::RegisterRenderDemoScene();
+    content::RegisterVirtualStickScene();
     Engine& world = Engine::Get();
     // A hidden switch for tests and checks: INKBLADE_SCENE opens another registered scene.
     const char* scene = std::getenv("INKBLADE_SCENE");
