@@ -136,6 +136,52 @@ std::shared_ptr<Texture> Clock() {
     return c.ToTexture();
 }
 
+// The multiplier dial: a half disc, its pivot at the bottom centre, cut into the zones of the
+// arrow (angles counter-clockwise from the right): x5 to 20 degrees, x4 to 57, x3 to 123, x2.
+std::shared_ptr<Texture> Dial() {
+    const int w = 360, h = 196;
+    const float r = 172, cx = w * 0.5f, cy = 184;
+    Canvas c(w, h);
+    struct Zone {
+        float from, to;
+        Color color;
+        const char* label;
+    };
+    const Zone zones[] = {{0, 20, Color::Hex(0xF0505A), "x5"},
+                          {20, 57, Color::Hex(0x9B5CF6), "x4"},
+                          {57, 123, Color::Hex(0x3B8CF0), "x3"},
+                          {123, 180, Color::Hex(0x35C463), "x2"}};
+    auto at = [&](float deg, float radius) {
+        const float a = deg * Mathf::Deg2Rad;
+        return Vector2{cx + std::cos(a) * radius, cy - std::sin(a) * radius};
+    };
+    std::vector<Vector2> rim{{cx - r - 8, cy + 6}};
+    for (int i = 0; i <= 36; ++i) rim.push_back(at(180.0f - static_cast<float>(i) * 5, r + 8));
+    rim.push_back({cx + r + 8, cy + 6});
+    c.FillPolygon(rim, kInk);
+    for (const Zone& z : zones) {
+        std::vector<Vector2> wedge{{cx, cy}};
+        for (float a = z.from; a <= z.to + 0.01f; a += 1.0f) wedge.push_back(at(a, r));
+        c.FillPolygon(wedge, z.color);
+        const Vector2 mid = at((z.from + z.to) * 0.5f, r * 0.7f);
+        const int px = z.to - z.from < 30 ? 26 : 34;
+        Vector2 size = Canvas::MeasureText(z.label, px, 3);
+        c.DrawText(z.label, px, {mid.x - size.x / 2, mid.y - size.y / 2}, kWhite, kInk, 3);
+    }
+    c.FillCircle({cx, cy}, 22, kInk);
+    return c.ToTexture();
+}
+
+// The arrow, pointing right from its pivot at the picture's left middle.
+std::shared_ptr<Texture> Needle() {
+    Canvas c(170, 40);
+    c.FillPolygon({{4, 10}, {140, 14}, {166, 20}, {140, 26}, {4, 30}}, kInk);
+    c.FillPolygon({{10, 15}, {140, 17}, {156, 20}, {140, 23}, {10, 25}}, Color::Hex(0xFFC72C));
+    c.FillCircle({20, 20}, 16, kInk);
+    c.FillCircle({20, 20}, 10, Color::Hex(0xFFC72C));
+    return c.ToTexture();
+}
+
 }  // namespace
 
 std::shared_ptr<SpriteCollection> MiniGameArt::Sprites() {
@@ -154,6 +200,8 @@ std::shared_ptr<SpriteCollection> MiniGameArt::Sprites() {
     SpriteArt::Register("mini_desk", SpriteArt::Panel(96, 96, 36, Color::Hex(0xFFF8EC), Color::Hex(0xE5CFA5), 5), s);
     SpriteArt::Register("mini_pad", SpriteArt::Panel(96, 96, 26, Color::Hex(0xFFFFFF), Color::Hex(0xB8C2D6), 4), s);
     SpriteArt::Register("mini_puff", SpriteArt::Glow(64, kWhite), s);
+    SpriteArt::Register("mini_dial", Dial(), s);
+    SpriteArt::Register("mini_needle", Needle(), s);
     return c;
 }
 

@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include <cmath>
+
+#include "battle/screens/ResultCoin.h"
+#include "battle/screens/Roulette.h"
 #include "content/DrawingContent.h"
 #include "content/HubArt.h"
 #include "content/MiniGameArt.h"
@@ -75,6 +79,8 @@ const Vector3 kCannonPivot{0, -268, -1};
 const Vector3 kMuzzle{0, -120, 0};
 
 constexpr const char* kPadTag = "MiniGameDrawArea";
+// Where the coin counter's coin sits (the coin display of the game scene).
+const Vector3 kCoinCounter{114, 602, -20};
 
 ParticleSystem* AddBurst(GameObject* go, Color a, Color b, int count, float speedMin, float speedMax, int order) {
     auto* p = go->AddComponent<ParticleSystem>();
@@ -272,28 +278,59 @@ void BuildResult(Transform* holder) {
     auto* result = go->AddComponent<MiniGameResultManager>();
     GameObject* root = Make("MiniGameResult", go->transform());
     Dim(root->transform(), order, 0.6f);
-    GameObject* panel = RibbonPanel(root->transform(), {620, 900}, "RESULT", order);
+    GameObject* panel = RibbonPanel(root->transform(), {620, 930}, "RESULT", order);
     Transform* p = panel->transform();
 
-    const float rowY = 320, rowStep = 92;
+    const float rowY = 340, rowStep = 72;
     for (int c = 0; c < MiniGameScene::COLOR_NUM; ++c) {
         const float y = rowY - rowStep * static_cast<float>(c);
         GameObject* row = Make("BalloonRow" + std::to_string(c), p, {0, y, -1});
-        SceneKit::AddSliced(row, Side(), "option_row", {460, 80}, 28, order + 2);
-        AddSprite(Make("Balloon", row->transform(), {-170, 8, -0.2f}), MiniGameArt::Sprites(), MiniGameArt::BalloonName(c),
-                  order + 3, 0.42f);
+        SceneKit::AddSliced(row, Side(), "option_row", {460, 62}, 26, order + 2);
+        AddSprite(Make("Balloon", row->transform(), {-170, 6, -0.2f}), MiniGameArt::Sprites(), MiniGameArt::BalloonName(c),
+                  order + 3, 0.34f);
         AddText(Make("Points", row->transform(), {-40, 2, -0.2f}),
-                std::to_string(MiniGameScene::balloonPoint[static_cast<size_t>(c)]) + " pts", 30, Color::Hex(0x8A6A3A), 0,
+                std::to_string(MiniGameScene::balloonPoint[static_cast<size_t>(c)]) + " pts", 28, Color::Hex(0x8A6A3A), 0,
                 order + 3);
         result->hitBalloonNumText[static_cast<size_t>(c)] =
-            AddText(Make("Count", row->transform(), {140, 2, -0.2f}), "x0", 46, kInk, 0, order + 3);
+            AddText(Make("Count", row->transform(), {140, 2, -0.2f}), "x0", 42, kInk, 0, order + 3);
     }
 
-    GameObject* coinLine = Make("CoinLine", p, {0, -60, -1});
+    GameObject* coinLine = Make("CoinLine", p, {0, 40, -1});
     AddSprite(Make("Coin", coinLine->transform(), {-120, 0, -0.2f}), Ui(), "coin_icon", order + 3, 1.1f);
     result->getPoint = AddText(Make("GetPoint", coinLine->transform(), {30, 4, -0.2f}), "+0", 76, kGold, 8, order + 3);
 
-    GameObject* twice = Make("DoubleCoinsButton", p, {0, -230, -2});
+    // The multiplier: the arrow swings over the dial until the video button is pressed.
+    GameObject* dial = Make("Roulette", p, {0, -196, -1});
+    AddSprite(Make("Dial", dial->transform(), {0, 86, 0}), MiniGameArt::Sprites(), "mini_dial", order + 3);
+    GameObject* arrow = Make("Arrow", dial->transform(), {0, 0, -0.3f});
+    arrow->transform()->set_localEulerAngles({0, 0, 90});
+    AddSprite(Make("Needle", arrow->transform(), {65, 0, 0}), MiniGameArt::Sprites(), "mini_needle", order + 4);
+    GameObject* tip = Make("Tip", arrow->transform(), {140, 0, 0});
+    auto* roulette = dial->AddComponent<Roulette>();
+    roulette->startTarget = arrow->transform();
+    roulette->endTarget = tip->transform();
+    roulette->arrow = arrow->transform();
+    result->roulette = roulette;
+
+    // The coin burst from the coin line to the coin counter at the top.
+    GameObject* coins = Make("ResultCoin", coinLine->transform(), {0, 0, -3});
+    auto* coinPanel = coins->AddComponent<ResultCoin>();
+    coinPanel->coinAnchor = Make("CoinTarget", root->transform(), kCoinCounter)->transform();
+    constexpr int kCoins = 16;
+    for (int i = 0; i < kCoins; ++i) {
+        const float a = static_cast<float>(i) * 2 * Mathf::PI / kCoins;
+        const float radius = i % 2 ? 150.0f : 100.0f;
+        coinPanel->coinListAnchor.push_back(
+            Make("CoinAnchor" + std::to_string(i), coins->transform(), {std::cos(a) * radius * 1.4f, std::sin(a) * radius, 0})
+                ->transform());
+        GameObject* coin = Make("Coin" + std::to_string(i), coins->transform());
+        AddSprite(coin, Ui(), "coin_icon", order + 15, 0.7f);
+        coin->SetActive(false);
+        coinPanel->coinList.push_back(coin);
+    }
+    result->resultCoin = coinPanel;
+
+    GameObject* twice = Make("DoubleCoinsButton", p, {0, -302, -2});
     SceneKit::AddSliced(twice, Ui(), "button_blue", {420, 130}, 34, order + 4);
     AddSprite(Make("Icon", twice->transform(), {-140, 6, -0.3f}), HubArt::Sprites(), "icon_video", order + 5, 0.9f);
     AddSprite(Make("Coin", twice->transform(), {-60, 6, -0.3f}), Ui(), "coin_icon", order + 5, 0.7f);
@@ -305,13 +342,13 @@ void BuildResult(Transform* holder) {
     result->doubleCoinsButton = twice;
     result->doubleCoinsFade = fade;
 
-    GameObject* next = Make("NextButton", p, {0, -230, -2});
+    GameObject* next = Make("NextButton", p, {0, -302, -2});
     SceneKit::AddSliced(next, Ui(), "button_green", {380, 130}, 34, order + 4);
     AddText(Make("Label", next->transform(), {0, 6, -0.3f}), "NEXT", 64, Color::white(), 7, order + 5);
     Clickable(next, {380, 130}, Callback<>::Bind(result, &MiniGameResultManager::ClickNextButton));
     result->nextButton = next;
 
-    GameObject* noThanks = Make("NoThanksButton", p, {0, -350, -2});
+    GameObject* noThanks = Make("NoThanksButton", p, {0, -404, -2});
     AddText(noThanks, "No thanks", 32, Color::Hex(0x8A6A3A), 0, order + 3);
     Clickable(noThanks, {260, 56}, Callback<>::Bind(result, &MiniGameResultManager::ClickNextButton));
     result->noThanksButton = noThanks;

@@ -3,11 +3,8 @@
 #include <string>
 
 #include "battle/MainScene.h"
-#if __has_include("battle/screens/Roulette.h")
 #include "battle/screens/ResultCoin.h"
 #include "battle/screens/Roulette.h"
-#define TMP_PANELS 1
-#endif
 #include "engine/Engine.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
@@ -44,11 +41,7 @@ void MiniGameResultManager::Awake() {
     SetActive(confettiEffect, false);
 }
 
-#ifdef TMP_PANELS
 int MiniGameResultManager::Multiplier() const { return roulette ? roulette->CheckResult() : 1; }
-#else
-int MiniGameResultManager::Multiplier() const { return 1; }
-#endif
 
 void MiniGameResultManager::Show() {
     if (DebugManager::IsRecordVideo()) return;
@@ -56,9 +49,7 @@ void MiniGameResultManager::Show() {
     SetActive(rootObj, true);
     if (MainScene* battle = MainScene::instance.get()) battle->SetActiveButton(false);
     SetActive(nextButton, false);
-    #ifdef TMP_PANELS
     if (roulette) roulette->gameObject()->SetActive(false);
-#endif
     SetActive(doubleCoinsButton, false);
     SetActive(noThanksButton, false);
     clickDoubleCoinsButtonFlg = false;
@@ -83,12 +74,10 @@ void MiniGameResultManager::Show() {
     PayCoins(getPointNum);
 
     SetActive(nextButton, false);
-#ifdef TMP_PANELS
     if (roulette) {
         roulette->gameObject()->SetActive(true);
         roulette->Show();
     }
-#endif
     SetActive(doubleCoinsButton, true);
     SetActive(noThanksButton, false);
     StopNoThanks();
@@ -99,9 +88,7 @@ void MiniGameResultManager::Show() {
 void MiniGameResultManager::PayCoins(int amount) {
     GameSaveData::SetPrevHavePoint(GameSaveData::GetHavePoint(), true);
     GameSaveData::AddHavePoint(amount, true);
-    #ifdef TMP_PANELS
     if (resultCoin) resultCoin->Show(false);
-#endif
     StartRoutine(AddPointAnim());
 }
 
@@ -142,9 +129,7 @@ void MiniGameResultManager::ClickDoubleCoinsButton() {
     if (clickDoubleCoinsButtonFlg || !VideoReady() || ScreenInput::Blocked()) return;
     clickDoubleCoinsButtonFlg = true;
     PlaySe(SE::BUTTON_COMMON);
-    #ifdef TMP_PANELS
     if (roulette) roulette->Stop();
-#endif
     StopNoThanks();
     askVideoMethod = StartRoutine(AskVideo());
 }
@@ -171,9 +156,7 @@ void MiniGameResultManager::CompleteDoubleCoinsRewardedVideo(bool _success) {
         return;
     }
     SetActive(nextButton, true);
-    #ifdef TMP_PANELS
     if (roulette) roulette->gameObject()->SetActive(false);
-#endif
     SetActive(doubleCoinsButton, false);
     SetActive(noThanksButton, false);
     const int m = Multiplier();

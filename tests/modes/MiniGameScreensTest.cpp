@@ -12,6 +12,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "battle/screens/Roulette.h"
 #include "engine/render/TextMesh.h"
 #include "framework/GameManager.h"
 #include "framework/GameSaveData.h"
@@ -144,6 +145,29 @@ TEST_F(MiniGameScreensTest, TheResultShowsTheCountsAndPaysThePointsOnce) {
     EXPECT_FALSE(result->IsShowing());
     EXPECT_EQ(Current(), State::DRAW);
     EXPECT_EQ(MiniGameScene::Instance()->CurrentState, MiniGameScene::StateType::NONE);
+}
+
+// 270 points with the arrow stopped on x3: 270 at once, 540 more with the video, 810 shown.
+TEST_F(MiniGameScreensTest, AWatchedVideoPaysTheDifferenceToTheMultipliedPoints) {
+    MiniGameResultManager* result = PlayToResult({15, 6, 0, 0});
+    const int before = GameSaveData::GetHavePoint();
+    Frames(60);
+    EXPECT_EQ(result->rewardText_0->text(), std::to_string(270 * result->roulette->CheckResult()));
+    result->ClickDoubleCoinsButton();
+    result->roulette->arrow->set_localEulerAngles({0, 0, 90});
+    Frames(2);
+    ASSERT_EQ(result->roulette->CheckResult(), 3) << "the arrow stays where it was stopped";
+    Frames(65);
+    ASSERT_EQ(AdMediation::ShowRequests().size(), 1u);
+    AdMediation::FinishVideo(true);
+    Frames(3);
+    EXPECT_EQ(GameSaveData::GetHavePoint(), before + 540);
+    EXPECT_EQ(result->getPoint->text(), "+810");
+    EXPECT_TRUE(result->nextButton->activeSelf());
+    EXPECT_FALSE(result->doubleCoinsButton->activeSelf());
+    EXPECT_FALSE(result->roulette->gameObject()->activeSelf());
+    Frames(120);
+    EXPECT_FALSE(result->noThanksButton->activeSelf()) << "pressed within 2 s: never shown";
 }
 
 TEST_F(MiniGameScreensTest, AZeroPointGamePaysNothing) {
