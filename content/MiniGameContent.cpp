@@ -234,7 +234,7 @@ void BuildInvitation(Transform* holder) {
     Dim(root->transform(), order, 0.65f);
     GameObject* panel = RibbonPanel(root->transform(), {620, 780}, "BONUS GAME", order);
     Transform* p = panel->transform();
-    AddText(Make("Subtitle", p, {0, 300, -1}), "Pop the balloons with your drawing!", 30, kInk, 0, order + 2);
+    AddText(Make("Subtitle", p, {0, 300, -1}), "Pop the balloons\nwith your drawing!", 34, kInk, 0, order + 2);
     GameObject* glow = Make("Afterglow", p, {0, 90, -0.5f});
     AddSprite(glow, Side(), "rays", order + 2, 0.78f);
     invite->afterglow = glow->transform();
@@ -296,8 +296,8 @@ void BuildResult(Transform* holder) {
     }
 
     GameObject* coinLine = Make("CoinLine", p, {0, 40, -1});
-    AddSprite(Make("Coin", coinLine->transform(), {-120, 0, -0.2f}), Ui(), "coin_icon", order + 3, 1.1f);
-    result->getPoint = AddText(Make("GetPoint", coinLine->transform(), {30, 4, -0.2f}), "+0", 76, kGold, 8, order + 3);
+    AddSprite(Make("Coin", coinLine->transform(), {-170, 0, -0.2f}), Ui(), "coin_icon", order + 3, 1.1f);
+    result->getPoint = AddText(Make("GetPoint", coinLine->transform(), {40, 4, -0.2f}), "+0", 76, kGold, 8, order + 3);
 
     // The multiplier: the arrow swings over the dial until the video button is pressed.
     GameObject* dial = Make("Roulette", p, {0, -196, -1});

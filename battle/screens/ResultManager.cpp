@@ -8,6 +8,7 @@
 #include "battle/screens/NewActionManager.h"
 #include "battle/screens/ResultCoin.h"
 #include "battle/screens/Roulette.h"
+#include "modes/MiniGameManager.h"
 #include "drawing/WeaponListManager.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -317,8 +318,8 @@ void ResultManager::ClickNextButton() {
         const bool testB = kestrova && kestrova->GetTestType() == Kestrova::TEST_TYPE::TEST_B;
         switch (NextAfterWin(H, testB)) {
             case NextScreen::MINI_GAME:
-                // The invitation is not in the game yet: the hub.
-                EnterState(State::DRAW);
+                if (MiniGameManager* invite = MiniGameManager::Instance()) invite->Show();
+                else EnterState(State::DRAW);
                 break;
             case NextScreen::NEW_ACTION:
                 if (NewActionManager* newAction = NewActionManager::Instance()) newAction->Show(H - 1);
