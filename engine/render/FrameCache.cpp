@@ -183,13 +183,17 @@ void FrameCache::Run(SDL_Renderer* renderer, SDL_Surface* target) {
     height_ = target->h;
     const size_t held = sameSize && cachedCount_ > 0 ? CommonPrefix(current_, cached_, cachedCount_) : 0;
     const bool cacheHolds = held > 0 && held == cachedCount_;
+    // More first commands than the picture holds have stayed the same (a backdrop settles in
+    // after the clears that made the picture): the picture is made again with all of them, once,
+    // so later frames copy them back instead of drawing them.
+    const bool grows = cacheHolds && previousValid_ && CommonPrefix(current_, previous_, SIZE_MAX) > cachedCount_;
     if (cacheHolds && !previousValid_) {
         RunAll(renderer, target, 0);  // the picture still serves the frames to come
-    } else if (!cacheHolds) {
+    } else if (!cacheHolds || grows) {
         // Drawn in full; the picture is made of the commands that stayed the same since the last
         // frame and the last picture.
         size_t keep = previousValid_ && sameSize ? CommonPrefix(current_, previous_, SIZE_MAX) : 0;
-        if (cachedCount_ > 0) keep = std::min(keep, held);
+        if (cachedCount_ > 0 && !grows) keep = std::min(keep, held);
         cachedCount_ = 0;
         RunAll(renderer, target, keep);
     } else {

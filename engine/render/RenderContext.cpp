@@ -113,7 +113,8 @@ Color RenderContext::ApplyFog(Color c, float distance) const {
 
 RenderContext::DrawMode RenderContext::ModeFor(BlendMode blend, const Texture* texture, bool opaqueColours) {
     if (blend == BlendMode::Additive) return DrawMode::Add;
-    return texture && opaqueColours && texture->opaque() ? DrawMode::Copy : DrawMode::Blend;
+    // Opaque colours (and an opaque picture, if any) leave nothing of what lies under them.
+    return opaqueColours && (!texture || texture->opaque()) ? DrawMode::Copy : DrawMode::Blend;
 }
 
 void RenderContext::Batch(SDL_Texture* texture, const Texture* owner, DrawMode mode, size_t vertices) {

@@ -15,6 +15,8 @@
 #include "engine/Input.h"
 #include "engine/ScriptedInput.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/Sprite.h"
 #include "framework/GameManager.h"
 #include "framework/GameSaveData.h"
@@ -92,6 +94,26 @@ TEST_F(BattlePlay, FightOpensTheFightWithBannerAndButtons3_5sLaterAndTheButtonsD
     EXPECT_EQ(me->State, CharacterScript::StateType::DEFENSE);
     RunTo(1170);
     EXPECT_EQ(me->State, CharacterScript::StateType::IDLE);
+}
+
+// The fight moves its camera every frame and keeps its backdrop still on the screen: the frames
+// patched from the kept picture must be the frames a full redraw gives.
+TEST_F(BattlePlay, EveryPatchedFrameOfTheFightEqualsAFullRedraw) {
+    engine::Graphics& g = engine::Graphics::Open(750, 1334);
+    int compared = 0;
+    while (engine::Engine::Get().frameCount() < 1000) {
+        engine::Engine::Get().Step();
+        const uint64_t f = engine::Engine::Get().frameCount();
+        if (f < 840 || f % 7 != 0) continue;
+        const std::vector<uint8_t> patched = g.ReadPixels();
+        g.ForgetLastFrame();
+        engine::RenderWorld::Get().RenderFrame(g);
+        ASSERT_TRUE(patched == g.ReadPixels()) << "frame " << f;
+        ++compared;
+    }
+    EXPECT_EQ(Now(), State::BATTLE);
+    EXPECT_GT(compared, 15);
+    engine::Graphics::Close();
 }
 
 }  // namespace
