@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+
 #include "content/VirtualStickScene.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/ScriptedInput.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
@@ -131,6 +135,28 @@ TEST_F(ControllerManagerTest, TwoFingersSteerAndTapAtOnceAndKeepTheirSlotsWhenTh
     for (const auto& slot : stick->GetTouchData(0).touchData) EXPECT_EQ(slot.fingerNo, -1);
     EXPECT_FALSE(stick->IsMove(7)) << "a controller that does not exist has nothing";
     EXPECT_EQ(stick->GetMoveLength(-1), 0.0f);
+}
+
+// The check scene played from its shipped script, as --input plays it.
+TEST_F(ControllerManagerTest, TheScriptedPlayOfTheCheckSceneSteersAndTaps) {
+    auto script = ScriptedInput::FromFile((std::filesystem::path(__FILE__).parent_path() / "virtual_stick.input").string());
+    ASSERT_TRUE(script.has_value());
+    Input::SetScript(std::make_shared<ScriptedInput>(std::move(*script)));
+    Vector3 lastDir;
+    float lastLength = 0;
+    for (int i = 0; i < 70; ++i) {
+        Step();
+        if (!stick->IsMove(0)) continue;
+        lastDir = stick->GetMoveDir(0);
+        lastLength = stick->GetMoveLength(0);
+    }
+    Input::SetScript(nullptr);
+    const Vector3 drag(70, 40, 0);
+    EXPECT_NEAR(lastDir.x, drag.normalized().x, 1e-3f);
+    EXPECT_NEAR(lastDir.z, drag.normalized().y, 1e-3f);
+    EXPECT_NEAR(lastLength, drag.magnitude() / 85, 1e-3f);
+    EXPECT_FALSE(stick->IsMove(0));
+    EXPECT_EQ(GameObject::Find("ControllerManager")->GetComponent<content::VirtualStickReadout>()->taps, 1);
 }
 
 TEST_F(ControllerManagerTest, TheStoredSwitchShowsOrHidesTheStick) {
