@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/fighter/CharacterScript.h"
+#include "battle/fighter/EnemyCharacter.h"
 #include "battle/scene/BattleFrame.h"
 #include "battle/scene/BattleRules.h"
 #include "battle/scene/StageData.h"
@@ -322,6 +323,9 @@ void MainScene::CreateEnemy(float t, bool) {
         e->transform()->set_localPosition(
             {BattleRules::EnemyLocalX(EnemyNum, row, i, bomb, AreaNo, floorInterval), 0, BattleRules::EnemyLocalZ(i)});
         e->EnemyNo = i;
+        auto* mind = e->GetComponent<EnemyCharacter>();
+        if (!mind) mind = e->gameObject()->AddComponent<EnemyCharacter>();
+        mind->Init(GameSaveData::IsStrongEnemyStageLevel() && AreaNo == strongEnemyAreaNo);
         e->Init(0, t);
     }
 }

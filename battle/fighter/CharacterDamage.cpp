@@ -6,6 +6,7 @@
 #include "battle/MainScene.h"
 #include "battle/WeaponScript.h"
 #include "battle/fighter/CharacterScript.h"
+#include "battle/scene/BattleFrame.h"
 #include "battle/weapons/SwordScript.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -82,6 +83,11 @@ void CharacterScript::ResetKnockback() { isKockback = false; }
 
 void CharacterScript::DefenseKnockback() { Push(Flat(-WorldForward().normalized() * GUARD_PUSH)); }
 
+void CharacterScript::DropThroughFloor() {
+    if (engine::Transform* c = FindDeep(transform(), "MyCollider"))
+        if (auto* capsule = c->gameObject()->GetComponent<engine::CapsuleCollider2D>()) capsule->set_enabled(false);
+}
+
 bool CharacterScript::IsAtEdge() const {
     const float x = transform()->localPosition().x;
     return myFlg ? x <= -EDGE_X : x >= EDGE_X;
@@ -97,14 +103,14 @@ void CharacterScript::BlowOff() {
         IsFallRightBefore = true;
         Vector3 e = transform()->localEulerAngles();
         transform()->set_localEulerAngles({e.x, 0, e.z});
-        if (engine::Transform* c = FindDeep(transform(), "MyCollider"))
-            if (auto* capsule = c->gameObject()->GetComponent<engine::CapsuleCollider2D>()) capsule->set_enabled(false);
+        DropThroughFloor();
         if (Sword && Sword->weaponCollider) Sword->weaponCollider->set_enabled(false);
         if (WeaponObj)
             if (engine::Transform* c = FindDeep(WeaponObj->transform(), "CharaCollider")) c->gameObject()->SetActive(false);
         DelayTween::MoveLocalZ(gameObject(), -0.6f, 1.0f).SetEase(engine::EaseType::EaseOutQuad);
     }
     const Vector3 dir = (-WorldForward().normalized() + Vector3{0, BLOW_OFF_RISE, 0}).normalized();
+    if (rigidbody2D) rigidbody2D->set_gravityScale(BattleFrame::BodyGravityScale(BattleFrame::kBlowOffGravityScale));
     Push(Flat(dir * BLOW_OFF_IMPULSE));
 }
 

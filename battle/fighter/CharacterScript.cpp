@@ -409,6 +409,7 @@ void CharacterScript::FallTests() {
 
 void CharacterScript::Fall() {
     IsFall = true;
+    DropThroughFloor();
     Kit().SetHandIK(false);
     Kit().StartAction("DiveRoll");
 }

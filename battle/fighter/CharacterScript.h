@@ -183,6 +183,10 @@ public:
     void DefenseSE();
     void PlayHitEffect(engine::Vector3 _pos);
     bool IsAtEdge() const;
+    // A fallen fighter's body stops meeting the floor and the other fighters, so it always sinks
+    // past the ring-out line (one landing back on the platform or on a pile of fighters would
+    // keep its fight going for ever).
+    void DropThroughFloor();
 
     bool IsSwordShown() const;
     bool ActionGate() const;

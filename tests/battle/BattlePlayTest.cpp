@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "battle/MainScene.h"
+#include "battle/fighter/EnemyCharacter.h"
 #include "battle/fighter/CharacterScript.h"
 #include "battle/weapons/SwordScript.h"
 #include "content/GameContent.h"
@@ -74,6 +75,8 @@ TEST_F(BattlePlay, FightOpensTheFightWithBannerAndButtons3_5sLaterAndTheButtonsD
     for (size_t n = 1; n < 4; ++n) EXPECT_FALSE(Shown(battle->actionBtnSet[1].btnSet[n])) << n;
     EXPECT_FALSE(Shown(battle->specialAttackButton));
     EXPECT_TRUE(me->IsSwordShown());
+    // The enemy stands still, so what follows is the buttons' doing alone.
+    battle->enemyCharas[0]->GetComponent<EnemyCharacter>()->set_enabled(false);
 
     // ATTACK: the lunge closes the gap, the blade's colliders are on.
     RunTo(876);
