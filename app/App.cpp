@@ -23,6 +23,7 @@
 #include "engine/ScriptedInput.h"
 #include "engine/World.h"
 #include "framework/DebugManager.h"
+#include "framework/DebugTool.h"
 #include "services/Kestrova.h"
 
 namespace {
@@ -46,6 +47,8 @@ int RunApp(const AppOptions& options) {
     // Open says itself, once, what was wrong with the store and how the game goes on.
     engine::PlayerPrefs::Open(prefsPath);
     DebugManager::SetDeveloperBuild(options.developer);
+    // A window's frames can come slower than the fixed step: the developer counter reads the wall clock.
+    DebugTool::SetClock(options.headless ? nullptr : &DebugTool::WallClockSeconds);
     // A fresh world on the store just opened.
     engine::World::Reset({.seed = options.seedSet ? options.seed : static_cast<uint32_t>(SDL_GetTicks() ^ 0x5eedu),
                           .memoryStore = false});

@@ -8,6 +8,7 @@
 #include "framework/DebugObject.h"
 #include "framework/DebugTool.h"
 #include "framework/ScreenShotScript.h"
+#include "presentation/TextFitWidth.h"
 
 namespace content {
 
@@ -21,6 +22,7 @@ constexpr int kOrderDeveloper = 1000;
 constexpr float kZDeveloper = -95;
 // In the gap of the top row between the hub's refresh button and the coin plate.
 const Vector3 kReadoutAt{14, 618, 0};
+constexpr float kReadoutWidth = 112;  // a rate such as "FPS : 59.87654" still fits the gap
 const Color kDebugYellow = Color::Hex(0xFFD23F);
 }  // namespace
 
@@ -40,7 +42,9 @@ void BuildDeveloperObjects(std::vector<GameObject*>& roots) {
     tools->AddComponent<DebugObject>();
     auto* tool = tools->AddComponent<DebugTool>();
     tool->mDebugTool = true;
-    tool->mFPS = AddText(Make("FPS", tools->transform()), "FPS : -", 22, Color::white(), 4, kOrderDeveloper);
+    GameObject* fps = Make("FPS", tools->transform());
+    tool->mFPS = AddText(fps, "FPS : -", 22, Color::white(), 4, kOrderDeveloper);
+    fps->AddComponent<TextFitWidth>()->maxWidth = kReadoutWidth;
     tool->mDebugText = AddText(Make("DebugText", tools->transform(), {0, -60, 0}), "", 20, Color::white(), 4, kOrderDeveloper);
     tools->AddComponent<ScreenShotScript>();
     // The load tool, both its modes off: a developer turns one on here to watch the game under load.

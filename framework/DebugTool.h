@@ -28,7 +28,17 @@ public:
     // "FPS : " and the rate as a float is written by default (no trailing zeros).
     static std::string FpsText(float fps);
 
+    // The real time the counter reads, in seconds. By default the engine's unscaled time, which
+    // in a headless run advances 1/60 s a frame (so a run stays the same); a program with a
+    // window sets the wall clock, since its frames may come slower than the game's fixed step.
+    using Clock = float (*)();
+    static void SetClock(Clock clock) { clock_ = clock; }
+    static float WallClockSeconds();
+
 private:
+    static float Now();
+
     float mOldTime = 0;
     int mFrame = 0;
+    static inline Clock clock_ = nullptr;
 };

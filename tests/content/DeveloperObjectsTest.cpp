@@ -19,6 +19,7 @@
 #include "framework/DebugTool.h"
 #include "framework/GameSaveData.h"
 #include "framework/StateBaseClass.h"
+#include "presentation/TextFitWidth.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -51,6 +52,10 @@ TEST_F(DeveloperObjectsTest, ADeveloperRunHasTheFlagOnACounterAndTheLevelMayBeLo
     EXPECT_NEAR(Rate(DebugTool::Find()->mFPS->text()), 60.0f, 0.01f);
     EXPECT_TRUE(GameSaveData::SetHighLevel(3, false));
     EXPECT_EQ(GameSaveData::GetHighLevel(), 3);
+    // A long reading stays in its gap of the top row.
+    DebugTool::Find()->mFPS->set_text("FPS : 59.87654");
+    Frames(1);
+    EXPECT_LE(TextFitWidth::DrawnWidth(DebugTool::Find()->mFPS.get()), 112.5f);
 }
 
 TEST_F(DeveloperObjectsTest, AnyOtherRunHasNoDeveloperObjectAndKeepsTheLevelRule) {
@@ -95,6 +100,17 @@ TEST_F(DeveloperObjectsTest, TheCounterReadsFramesOverRealTimeAndAnOffToolNeverC
     for (int i = 0; i < 4; ++i) Engine::Get().Step(0.2f);
     EXPECT_NEAR(Rate(fps->text()), 5.0f, 0.01f);
     EXPECT_EQ(DebugTool::FpsText(59.5f), "FPS : 59.5");
+
+    // On a set real clock (a window's wall clock), frames that come 32 a second read 32 whatever
+    // the game's step.
+    static float wall = 100;
+    DebugTool::SetClock([] { return wall; });
+    for (int i = 0; i < 40; ++i) {
+        wall += 1.0f / 32;
+        Engine::Get().Step();
+    }
+    DebugTool::SetClock(nullptr);
+    EXPECT_NEAR(Rate(fps->text()), 32.0f, 0.01f);
 }
 
 }  // namespace
