@@ -9,7 +9,6 @@
 
 namespace engine {
 class ParticleSystem;
-class Rigidbody2D;
 class Sprite;
 }  // namespace engine
 
@@ -26,7 +25,6 @@ public:
     engine::Ref<engine::Sprite> meshRenderer;
     std::vector<std::string> materials;
     engine::Ref<engine::ParticleSystem> explosionEffect;
-    engine::Ref<engine::Rigidbody2D> rigid;
 
     BalloonColor ColorType = BalloonColor::BLUE;
     float speed = 0;
