@@ -2,6 +2,7 @@
 # One entry point for players and maintainers:
 #   ./game.sh run [game flags...]   install what is missing, build, start the game
 #   ./game.sh test [--sanitize]     install what is missing, build, run every test
+#   ./game.sh monkey [set flags...]  the long monkey set under the sanitizers (300 runs of 3000 frames)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -47,8 +48,15 @@ case "$cmd" in
         fi
         INKBLADE_FULL_TESTS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"
         ;;
+    monkey)
+        install_packages
+        build build-sanitize Debug -DINKBLADE_SANITIZE=ON -DINKBLADE_BENCH=OFF
+        # Later flags win: --runs, --frames, --jobs, --first-seed, --dir (see monkey/main.cpp).
+        exec ./build-sanitize/monkey set --runs 300 --frames 3000 --jobs "$(( $(nproc) > 12 ? 6 : ($(nproc) + 1) / 2 ))" \
+            --dir build-sanitize/monkey-long "$@"
+        ;;
     *)
-        echo "usage: ./game.sh run [flags] | ./game.sh test [--sanitize]" >&2
+        echo "usage: ./game.sh run [flags] | ./game.sh test [--sanitize] | ./game.sh monkey [flags]" >&2
         exit 64
         ;;
 esac

@@ -70,6 +70,7 @@ int RunApp(const AppOptions& options) {
     // A hidden switch for tests and checks: INKBLADE_SCENE opens another registered scene.
     const char* scene = std::getenv("INKBLADE_SCENE");
     world.LoadScene(scene && *scene && world.HasScene(scene) ? scene : content::FirstScene());
+    if (options.onWorldReady) options.onWorldReady();
 
     std::vector<engine::GameLoop::Screenshot> shots;
     for (const auto& shot : options.screenshots) shots.push_back({shot.file, shot.frame});

@@ -1,6 +1,7 @@
 #pragma once
 // Command-line settings of the game program.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct AppOptions {
     std::string adMode;    // ready | none | fail | close
     bool developer = false;
     bool showHelp = false;
+    // Not a flag: a driver built into another program (the monkey) sets itself up here, on the
+    // fresh world with the first scene requested, before the first frame.
+    std::function<void()> onWorldReady;
 
     // Parses argv; on a bad argument returns an error text and leaves the rest as parsed.
     std::optional<std::string> Parse(int argc, char** argv);
