@@ -133,14 +133,15 @@ struct Screen {
 
 // Where the fighters are, for a report from the fight.
 std::string FightState() {
-    MainScene* battle = MainScene::instance.get();
+    MainScene* battle = engine::Engine::Get().FindFirstActive<MainScene>();
     if (!battle) return "";
     auto where = [](const CharacterScript* c) {
         if (!c) return std::string(" none");
         const engine::Vector3 p = c->transform()->localPosition();
-        char buf[96];
-        std::snprintf(buf, sizeof buf, " (%.2f, %.2f)%s", static_cast<double>(p.x), static_cast<double>(p.y),
-                      c->IsFall ? " falling" : "");
+        char buf[128];
+        std::snprintf(buf, sizeof buf, " (%.2f, %.2f) state %d%s%s%s%s", static_cast<double>(p.x), static_cast<double>(p.y),
+                      static_cast<int>(c->State), c->IsFall ? " falling" : "", c->IsStiffen ? " stiff" : "",
+                      c->isKockback ? " knocked" : "", c->ActionGate() ? "" : " no-actions");
         return std::string(buf);
     };
     std::string s = "; fighter" + where(battle->myChara.get()) + "; enemies";
@@ -177,13 +178,11 @@ public:
             return 0;
         }
         if (lock_.empty()) lock_ = "the run ended before the way home was done, on " + last_.Describe();
-        std::printf("monkey: seed %u: SOFT LOCK at frame %ld: %s; screens:%s\n", config_.seed, lastFrame_, lock_.c_str(),
-                    seen.c_str());
-        std::printf("monkey: buttons showing:");
-        for (const Button& b : VisibleButtons()) std::printf(" %s", b.name.c_str());
-        std::printf("\nmonkey: time scale %.2f%s\n", static_cast<double>(engine::Time::timeScale()), FightState().c_str());
+        std::printf("monkey: seed %u: %s at frame %ld: %s; screens:%s\n", config_.seed,
+                    stalledFight_ ? "FIGHT STALLED" : "SOFT LOCK", lastFrame_, lock_.c_str(), seen.c_str());
+        std::printf("monkey: %s\n", scene_.c_str());
         std::fflush(stdout);
-        return kSoftLock;
+        return stalledFight_ ? kFightStalled : kSoftLock;
     }
 
 private:
@@ -203,6 +202,12 @@ private:
 
     void Stop(const std::string& lock) {
         lock_ = lock;
+        // What was on screen, while the world still stands.
+        scene_ = "buttons showing:";
+        for (const Button& b : VisibleButtons()) scene_ += " " + b.name;
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "; time scale %.2f", static_cast<double>(engine::Time::timeScale()));
+        scene_ += buf + FightState();
         engine::Engine::Get().quitRequested = true;
     }
 
@@ -245,6 +250,11 @@ private:
             home_ = true;
             engine::Engine::Get().quitRequested = true;
             return;
+        }
+        if (frame - wayStart_ > config_.wayHomeFrames && now.state == GameManager::StateType::BATTLE) {
+            stalledFight_ = true;
+            return Stop("the fight has not ended in " + std::to_string(config_.wayHomeFrames) +
+                        " frames of attacks, jumps and guards, on " + now.Describe());
         }
         if (frame - wayStart_ > config_.wayHomeFrames)
             return Stop("no way back to the hub in " + std::to_string(config_.wayHomeFrames) + " frames, stuck on " +
@@ -299,7 +309,9 @@ private:
     int step_ = 0, taps_ = 0, wayOnTaps_ = 0, otherTaps_ = 0;
     std::vector<Event> pending_;
     bool home_ = false;
+    bool stalledFight_ = false;
     std::string lock_;
+    std::string scene_;
 };
 
 }  // namespace

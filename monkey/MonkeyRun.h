@@ -6,7 +6,8 @@
 // flags and seed).
 //
 // Exit codes: 0 the hub was reached; 3 a soft lock (no way on, a fade or a cover that never
-// ends); anything else comes from the game (a crash, a sanitizer report).
+// ends); 4 a fight that did not end (the soft lock of a fight); anything else comes from the game
+// (a crash, a sanitizer report).
 //
 // While it runs it prints a progress line on stdout every 30 frames ("frame N <screen>") for the
 // set runner's hang watch.
@@ -32,6 +33,7 @@ RunConfig ConfigForSeed(uint32_t seed, long frames);
 std::string GameFlags(const RunConfig& config);
 
 inline constexpr int kSoftLock = 3;
+inline constexpr int kFightStalled = 4;
 int RunOne(const RunConfig& config);
 
 }  // namespace monkey

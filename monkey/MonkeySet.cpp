@@ -129,7 +129,7 @@ bool RunSet(const SetConfig& set) {
     std::vector<Child> running;
     uint32_t next = set.firstSeed;
     const uint32_t end = set.firstSeed + static_cast<uint32_t>(set.runs);
-    int clean = 0;
+    int clean = 0, stalled = 0;
     std::vector<std::string> findings;
     std::map<std::string, int> screens;  // how many runs reached each screen
     const auto started = Clock::now();
@@ -174,10 +174,15 @@ bool RunSet(const SetConfig& set) {
             if (c.hung) kind = "HANG (no frame for " + std::to_string(set.hangSeconds) + " s after: " + c.lastLine + ")";
             else if (SanitizerReport(err)) kind = "SANITIZER REPORT";
             else if (code == kSoftLock) kind = "SOFT LOCK";
+            else if (code == kFightStalled && set.allowStalledFights) {
+                ++stalled;
+                std::printf("stalled fight (counted, not failed): seed %u%s", c.seed, c.summary.c_str());
+            }
+            else if (code == kFightStalled) kind = "FIGHT STALLED";
             else if (code != 0) kind = (WIFSIGNALED(status) ? "CRASH (signal " + std::to_string(WTERMSIG(status)) + ")"
                                                             : "EXIT CODE " + std::to_string(code));
             if (kind.empty()) {
-                ++clean;
+                if (code == 0) ++clean;
                 fs::remove_all(c.dir);
             } else {
                 RunConfig rc = ConfigForSeed(c.seed, set.frames);
@@ -195,8 +200,8 @@ bool RunSet(const SetConfig& set) {
         }
     }
     const long seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - started).count();
-    std::printf("monkey set: %d runs of %ld frames from seed %u: %d clean, %zu findings, %ld s\n", set.runs, set.frames,
-                set.firstSeed, clean, findings.size(), seconds);
+    std::printf("monkey set: %d runs of %ld frames from seed %u: %d clean, %d stalled fights allowed, %zu findings, %ld s\n",
+                set.runs, set.frames, set.firstSeed, clean, stalled, findings.size(), seconds);
     std::printf("monkey set: runs that reached each screen:");
     for (const auto& [name, n] : screens) std::printf(" %s=%d", name.c_str(), n);
     std::printf("\n");

@@ -15,6 +15,9 @@ struct SetConfig {
     uint32_t firstSeed = 1;
     int jobs = 4;
     int hangSeconds = 120;
+    // A fight that does not end is then counted, not failed: while the enemies do not yet come for
+    // the player, a fighter out of reach of the other can stand for ever.
+    bool allowStalledFights = false;
     std::string dir;  // run folders go here; those of clean runs are removed
     std::string self;  // this program's path
 };

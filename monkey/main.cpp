@@ -4,7 +4,8 @@
 //       one run in this process; the game's flags follow the seed
 //   monkey set [--runs N] [--frames F] [--way-home W] [--first-seed S] [--jobs J] [--hang-seconds H] [--dir D]
 //       runs in child processes; exit 1 on any finding
-// F frames of random play, then at most W frames to get back to the hub.
+// F frames of random play, then at most W frames to get back to the hub. --allow-stalled-fights
+// (set) counts a fight that never ends instead of failing on it.
 #include <unistd.h>
 
 #include <climits>
@@ -23,7 +24,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: monkey run --seed N [--frames F] [--way-home W] [--dir D]\n"
                  "       monkey set [--runs N] [--frames F] [--way-home W] [--first-seed S] [--jobs J] [--hang-seconds H]"
-                 " [--dir D]\n");
+                 " [--dir D] [--allow-stalled-fights]\n");
     return 64;
 }
 
@@ -49,8 +50,13 @@ int main(int argc, char** argv) {
     const std::string mode = argv[1];
     long seed = 1, frames = 3000, runs = 8, jobs = 4, hang = 120, wayHome = monkey::RunConfig{}.wayHomeFrames;
     std::string dir;
+    bool allowStalled = false;
     for (int i = 2; i < argc; ++i) {
         const std::string flag = argv[i];
+        if (flag == "--allow-stalled-fights") {
+            allowStalled = true;
+            continue;
+        }
         if (i + 1 >= argc) return Usage();
         const char* value = argv[++i];
         bool ok = true;
@@ -80,6 +86,7 @@ int main(int argc, char** argv) {
         set.hangSeconds = static_cast<int>(hang);
         set.dir = dir.empty() ? "monkey-runs" : dir;
         set.self = SelfPath(argv[0]);
+        set.allowStalledFights = allowStalled;
         return monkey::RunSet(set) ? 0 : 1;
     }
     return Usage();
