@@ -57,6 +57,14 @@ int main(int argc, char** argv) {
             allowStalled = true;
             continue;
         }
+        // Minutes of whole-game runs: ./game.sh test (and so CI) runs them, a plain ctest skips.
+        if (flag == "--skip-unless-full-tests") {
+            if (!std::getenv("INKBLADE_FULL_TESTS")) {
+                std::printf("monkey: skipped; set INKBLADE_FULL_TESTS=1 (./game.sh test does)\n");
+                return 77;
+            }
+            continue;
+        }
         if (i + 1 >= argc) return Usage();
         const char* value = argv[++i];
         bool ok = true;
