@@ -3,6 +3,7 @@
 #include "battle/MainScene.h"
 #include "battle/WeaponScript.h"
 #include "battle/fighter/CharacterScript.h"
+#include "battle/weapons/BulletScript.h"
 #include "battle/weapons/SwordScript.h"
 #include "drawing/WeaponListManager.h"
 #include "engine/Engine.h"
@@ -80,6 +81,10 @@ SwordScript* BonusStageTreasureBox::OwnerSword(engine::GameObject* hitter) {
         engine::Transform* parent = hitter->transform()->parent();
         return parent ? parent->gameObject()->GetComponent<SwordScript>() : nullptr;
     }
+    if (hitter->CompareTag("Bullet")) {
+        const auto* shot = hitter->GetComponent<BulletScript>();
+        return shot ? shot->Sword.get() : nullptr;
+    }
     return nullptr;
 }
 
@@ -87,10 +92,13 @@ void BonusStageTreasureBox::OnTriggerEnter2D(engine::Collider2D* other) {
     if (IsOpen || !other) return;
     SwordScript* sword = OwnerSword(other->gameObject());
     if (!sword) return;
-    const CharacterScript* striker = sword->Chara.get();
+    CharacterScript* striker = sword->Chara.get();
     const bool canHit = striker && (striker->State == State::ATTACK || striker->State == State::IDLE ||
                                     striker->State == State::JUMP);
     if (canHit && sword->HitCount[0] <= COUNTED_SWING_LIMIT) {
+        const Vector3 at = transform()->position();
+        striker->PlayHitEffect({at.x + engine::Random::Range(-SPARK_SPREAD_X, SPARK_SPREAD_X),
+                                at.y + engine::Random::Range(SPARK_RISE_MIN, SPARK_RISE_MAX), SPARK_Z});
         if (GameSaveData::IsPlayVibe()) VibrationManager::Vibration(-1, 1, true);
         // One swing opens the lid one notch, however many strokes touch the box.
         sword->SetActiveCollider(false);

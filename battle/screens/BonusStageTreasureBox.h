@@ -1,11 +1,12 @@
 #pragma once
 // A chest that is struck open or opened on command. Closed, it counts the hits of the player's
 // sword, hilt, weapon and shots (one per swing, and only while the striker attacks, idles or
-// jumps): the lid tilts 3 degrees a hit and the tenth opens it; four seconds after an opening by
-// hits it reports IsEnd. Open() opens it at once (the boss reward) and never raises IsEnd. On
-// opening it hops; a coin box then bursts coins, a weapon box releases the three weapons of the
-// level's pack, which fly from the create anchor to the move anchors. Enabling the box's object
-// closes it again and removes the weapons of the last opening.
+// jumps): each counted hit sparks with the striker's hit effect, the lid tilts 3 degrees a hit
+// and the tenth opens it; four seconds after an opening by hits it reports IsEnd. Open() opens it
+// at once (the boss reward) and never raises IsEnd. On opening it hops; a coin box then bursts
+// coins, a weapon box releases the three weapons of the level's pack, which fly from the create
+// anchor to the move anchors. Enabling the box's object closes it again and removes the weapons
+// of the last opening.
 //
 // The box's parent carries the released weapons; its parent's parent is the holder the battle
 // lifts and drops.
@@ -36,6 +37,8 @@ public:
     static constexpr float WEAPON_SCALE = 100.0f * 1.2f;
     static constexpr float WEAPON_MOVE_MIN = 1.0f, WEAPON_MOVE_MAX = 1.2f;
     static constexpr float HIT_VOLUME = 0.4f;
+    // Sparks of a counted hit, in world units about the box's origin.
+    static constexpr float SPARK_SPREAD_X = 200.0f, SPARK_RISE_MIN = 100.0f, SPARK_RISE_MAX = 300.0f, SPARK_Z = -0.3f;
 
     // Set in the scene.
     engine::Ref<engine::GameObject> lidObj;

@@ -7,6 +7,7 @@
 #include "battle/MainScene.h"
 #include "battle/fighter/CharacterScript.h"
 #include "battle/screens/BonusStageTreasureBox.h"
+#include "battle/weapons/BulletScript.h"
 #include "battle/weapons/SwordScript.h"
 #include "content/GameContent.h"
 #include "content/GameScene.h"
@@ -31,7 +32,7 @@ float LidOff(const BonusStageTreasureBox* box, float degrees) {
 }
 
 // A box beside a striker whose sword holds one stroke, one hilt and one thrown weapon, each a
-// trigger; strikes are handed to the box as the physics would.
+// trigger, and has a shot in flight; strikes are handed to the box as the physics would.
 class BoxStrikes : public WorldTest {
 protected:
     BoxStrikes() { options.log = false; }
@@ -52,6 +53,11 @@ protected:
             c->set_isTrigger(true);
             parts.push_back(c);
         }
+        // A shot flies on its own and names its sword.
+        engine::GameObject* shot = engine::GameObject::Create("Shot");
+        shot->set_tag("Bullet");
+        shot->AddComponent<BulletLaserScript>()->Sword = sword;
+        parts.push_back(shot->AddComponent<engine::BoxCollider2D>());
     }
     // One swing: counters cleared, then `contacts` contacts of the stroke.
     void Swing(State state, int contacts = 1, engine::Collider2D* with = nullptr) {
@@ -100,6 +106,7 @@ TEST_F(BoxStrikes, OnlyAnAttackingIdleOrJumpingStrikerWithAFreshSwingCounts) {
         {"guarding", State::DEFENSE, 0, 0, 0, 1},   {"staggering", State::STAGGER, 0, 0, 0, 1},
         {"knocked back", State::DAMAGE, 0, 0, 0, 1}, {"swing at 4", State::ATTACK, 4, 0, 1, 5},
         {"swing at 5", State::ATTACK, 5, 0, 0, 6},   {"thrown weapon", State::ATTACK, 0, 2, 0, 0},
+        {"shot", State::JUMP, 0, 3, 1, 1},
     };
     for (const Case& c : cases) {
         box->hitCount = 0;
