@@ -6,6 +6,7 @@
 #include "battle/fighter/CharacterScript.h"
 #include "battle/fighter/EnemyCharacter.h"
 #include "battle/scene/BattleFrame.h"
+#include "battle/gimmicks/GimmickListManager.h"
 #include "battle/scene/BattleRules.h"
 #include "battle/scene/StageData.h"
 #include "battle/scene/StageListManager.h"
@@ -283,16 +284,38 @@ void MainScene::CreateGimmick() {
     }
     int variant = 2;  // level 7: the centre trampoline
     if (level != 7) {
-        variant = engine::Random::Range(0, 3);
-        while (variant == static_cast<int>(GameSaveData::GetBeforeStageObjectType())) variant = engine::Random::Range(0, 3);
+        // Any variant but the one placed last, drawn from those left (a redraw until it differs
+        // could draw for ever).
+        const int before = static_cast<int>(GameSaveData::GetBeforeStageObjectType());
+        const bool known = before >= 0 && before < 3;
+        variant = engine::Random::Range(0, known ? 2 : 3);
+        if (known && variant >= before) ++variant;
     }
-    // The gimmick objects themselves come with the stage gimmicks; the level's choice is kept.
     if (variant == 0) {
         GameSaveData::SetStageObjectType(OT::BOMB, true);
         GameSaveData::SetBeforeStageObjectType(BT::BOMB, true);
     } else {
         GameSaveData::SetStageObjectType(OT::TRAMPOLINE, true);
         GameSaveData::SetBeforeStageObjectType(variant == 1 ? BT::TRAMPOLINE_SIDE : BT::TRAMPOLINE_CENTER, true);
+    }
+    GimmickListManager* gimmicks = GimmickListManager::Find();
+    if (!gimmicks || !stageObj) return;
+    auto place = [&](engine::GameObject* go, float x) {
+        if (!go) return;
+        engine::Transform* t = go->transform();
+        t->SetParent(stageObj->transform(), false);
+        t->set_localPosition({});
+        t->set_localScale(Vector3{1, 1, 1} * GIMMICK_SCALE);
+        t->set_localPosition({x, GIMMICK_Y, 0});
+        gimmickObjList.push_back(go);
+    };
+    if (variant == 0) {
+        place(gimmicks->InstantiateBom(), engine::Random::Range(-GIMMICK_CENTRE_SPREAD, GIMMICK_CENTRE_SPREAD));
+    } else if (variant == 1) {
+        place(gimmicks->InstantiateTrampoline(), GIMMICK_SIDE_X);
+        place(gimmicks->InstantiateTrampoline(), -GIMMICK_SIDE_X);
+    } else {
+        place(gimmicks->InstantiateTrampoline(), engine::Random::Range(-GIMMICK_CENTRE_SPREAD, GIMMICK_CENTRE_SPREAD));
     }
 }
 

@@ -35,6 +35,8 @@ public:
     static constexpr float RESULT_DELAY = 3.0f;
     static constexpr float RING_OUT_Y = -2.0f;
     static constexpr float REWARD_BOX_LIFT_Y = 7.0f;
+    // Gimmicks stand on the stage at this scale and height, one in the middle or two near the edges.
+    static constexpr float GIMMICK_SCALE = 0.6f, GIMMICK_Y = 0.2f, GIMMICK_CENTRE_SPREAD = 0.1f, GIMMICK_SIDE_X = 1.5f;
     enum class RVBonusType : int { NONE = 0, NEW_WEAPONS = 1, BONUS_WEAPON = 2 };
     struct ActionBtnSet {
         std::vector<engine::Ref<engine::GameObject>> btnSet;

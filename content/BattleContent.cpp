@@ -23,6 +23,7 @@
 #include "battle/fighter/CreatureScript.h"
 #include "battle/fighter/EnemyColorSet.h"
 #include "content/HubArt.h"
+#include "content/GimmickContent.h"
 #include "content/SceneKit.h"
 #include "content/TreasureBoxContent.h"
 #include "drawing/DrawScene.h"
@@ -317,6 +318,7 @@ void BuildBattleScreen(MainScene* battle) {
     DefineLayers();
     GameObject* holder = battle->gameObject();
     BuildStages(holder->AddComponent<StageListManager>());
+    BuildGimmicks(holder);
     GameObject* rootObj = battle->rootObj.get();
     if (!rootObj) {
         rootObj = Make("BattleRoot", holder->transform());

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/Resources.h"
+#include "content/ShapeKit.h"
 #include "engine/render/PolygonMesh.h"
 
 namespace content {
@@ -15,6 +16,14 @@ std::shared_ptr<engine::Material> FlatMaterial(engine::Color color) {
     auto material = std::make_shared<engine::Material>(key, color);
     engine::Resources::Add<engine::Material>(key, material);
     return material;
+}
+
+engine::MeshRenderer* AddFlatLayers(engine::GameObject* go, FlatLayers layers) {
+    auto mesh = std::make_shared<engine::PolygonMesh>(go->name());
+    for (auto& [points, color] : layers) mesh->AddPolygon(ShapeKit::Ccw(std::move(points)), color);
+    auto* renderer = go->AddComponent<engine::MeshRenderer>();
+    renderer->mesh = std::move(mesh);
+    return renderer;
 }
 
 engine::MeshRenderer* AddFlatPart(engine::GameObject* parent, const std::string& name,

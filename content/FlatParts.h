@@ -5,6 +5,7 @@
 // same silhouette.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -21,6 +22,11 @@ std::shared_ptr<engine::Material> FlatMaterial(engine::Color color);
 engine::MeshRenderer* AddFlatPart(engine::GameObject* parent, const std::string& name,
                                   const std::vector<engine::Vector2>& points, engine::Color color,
                                   float scale = 1.0f, engine::Vector2 offset = {});
+
+// One renderer on `go` drawing the polygons in order, each in its own colour (later ones over
+// earlier ones); for a face of a model built from layered shapes.
+using FlatLayers = std::vector<std::pair<std::vector<engine::Vector2>, engine::Color>>;
+engine::MeshRenderer* AddFlatLayers(engine::GameObject* go, FlatLayers layers);
 
 // Half widths for a strip of n spine points: `end` at both ends swelling to `mid` halfway.
 std::vector<float> BulgeWidths(size_t n, float end, float mid);

@@ -6,6 +6,7 @@
 
 #include "battle/screens/BonusStageTreasureBox.h"
 #include "content/BattleEffects.h"
+#include "content/FlatParts.h"
 #include "content/SceneKit.h"
 #include "content/ShapeKit.h"
 #include "engine/GameObject.h"
@@ -33,19 +34,12 @@ const Color kGold = Color::Hex(0xF5C542);
 const Color kGoldDark = Color::Hex(0xC98A14);
 const Color kGoldLight = Color::Hex(0xFFE680);
 
-MeshRenderer* Face(GameObject* go, std::vector<std::pair<Poly, Color>> polys) {
-    auto mesh = std::make_shared<PolygonMesh>(go->name());
-    for (auto& [p, c] : polys) mesh->AddPolygon(ShapeKit::Ccw(std::move(p)), c);
-    auto* r = go->AddComponent<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    return r;
-}
 
 // A flat face lying horizontally (its plane's y becomes depth).
 GameObject* Flat(const std::string& name, Transform* parent, Vector3 at, Poly p, Color c) {
     GameObject* go = Make(name, parent, at);
     go->transform()->set_localEulerAngles({90, 0, 0});
-    Face(go, {{std::move(p), c}});
+    AddFlatLayers(go, {{std::move(p), c}});
     return go;
 }
 
@@ -66,10 +60,10 @@ void BuildBody(Transform* box) {
     for (float side : {-1.0f, 1.0f}) {
         GameObject* s = Make(side < 0 ? "Left" : "Right", box, {side * kW / 2, 0, 0});
         s->transform()->set_localEulerAngles({0, 90, 0});
-        Face(s, {{ShapeKit::Rect(-kD / 2, 0, kD / 2, kH), kWoodDark}, {ShapeKit::Rect(-kD / 2, kH - 0.25f, kD / 2, kH), kGoldDark}});
+        AddFlatLayers(s, {{ShapeKit::Rect(-kD / 2, 0, kD / 2, kH), kWoodDark}, {ShapeKit::Rect(-kD / 2, kH - 0.25f, kD / 2, kH), kGoldDark}});
     }
     GameObject* front = Make("Front", box, {0, 0, kD / 2});
-    std::vector<std::pair<Poly, Color>> parts = {
+    FlatLayers parts = {
         {ShapeKit::RoundBox({0, kH / 2}, kW + 0.24f, kH + 0.24f, 0.12f), kInkBrown},
         {ShapeKit::Rect(-kW / 2, 0, kW / 2, kH), kWood},
         {ShapeKit::Rect(-kW / 2, 0.7f, kW / 2, 0.78f), kWoodDark},
@@ -84,7 +78,7 @@ void BuildBody(Transform* box) {
     parts.push_back({ShapeKit::RoundBox({0, 1.55f}, 0.68f, 0.76f, 0.1f), kGold});
     parts.push_back({ShapeKit::Oval({0, 1.62f}, 0.11f, 0.11f, 10), kInkBrown});
     parts.push_back({ShapeKit::Rect(-0.05f, 1.32f, 0.05f, 1.6f), kInkBrown});
-    Face(front, std::move(parts));
+    AddFlatLayers(front, std::move(parts));
 }
 
 GameObject* BuildLid(Transform* box) {
@@ -92,7 +86,7 @@ GameObject* BuildLid(Transform* box) {
     Flat("Underside", lid->transform(), {0, 0.01f, kD / 2}, ShapeKit::Rect(-kW / 2, -kD / 2, kW / 2, kD / 2), kInside);
     GameObject* front = Make("LidFront", lid->transform(), {0, 0, kD + 0.01f});
     const float bandTop = 0.25f + 0.8f * std::sqrt(1.0f - (1.6f / 2.0f) * (1.6f / 2.0f) / 1.0f);
-    std::vector<std::pair<Poly, Color>> parts = {
+    FlatLayers parts = {
         {Dome(kW / 2, 0.25f, 0.8f, 0.12f), kInkBrown},
         {Dome(kW / 2, 0.25f, 0.8f), kWood},
         {ShapeKit::Rect(-kW / 2 - 0.05f, -0.05f, kW / 2 + 0.05f, 0.2f), kGold},
@@ -104,13 +98,13 @@ GameObject* BuildLid(Transform* box) {
     // The hasp hangs over the lock.
     parts.push_back({ShapeKit::RoundBox({0, -0.05f}, 0.42f, 0.55f, 0.08f), kGoldDark});
     parts.push_back({ShapeKit::RoundBox({0, -0.05f}, 0.3f, 0.43f, 0.06f), kGoldLight});
-    Face(front, std::move(parts));
+    AddFlatLayers(front, std::move(parts));
     return lid;
 }
 
 GameObject* BuildTreasure(Transform* box) {
     GameObject* t = Make("Treasure", box, {0, kH, 0.2f});
-    std::vector<std::pair<Poly, Color>> parts = {
+    FlatLayers parts = {
         {ShapeKit::Oval({0, 0}, 1.85f, 0.85f, 24), kGoldDark},
         {ShapeKit::Oval({0, 0}, 1.75f, 0.75f, 24), kGold},
     };
@@ -121,20 +115,20 @@ GameObject* BuildTreasure(Transform* box) {
     }
     parts.push_back({ShapeKit::Star({0, 0.55f}, 0.42f, 0.24f, 4), Color::Hex(0xB3173A)});
     parts.push_back({ShapeKit::Star({0, 0.55f}, 0.3f, 0.16f, 4), Color::Hex(0xFF5C7A)});
-    Face(t, std::move(parts));
+    AddFlatLayers(t, std::move(parts));
     t->SetActive(false);
     return t;
 }
 
 // Soft rays fanning out behind the open box.
 void AddRays(GameObject* go) {
-    std::vector<std::pair<Poly, Color>> rays;
+    FlatLayers rays;
     constexpr int n = 12;
     for (int i = 0; i < n; ++i) {
         const float a0 = 360.0f * static_cast<float>(i) / n, a1 = a0 + 12.0f;
         rays.push_back({ShapeKit::Sector({0, 0}, 0.6f, 6.5f, a0, a1, 2), Color::Hex(0xFFF3B0, 0.35f)});
     }
-    Face(go, std::move(rays));
+    AddFlatLayers(go, std::move(rays));
 }
 
 }  // namespace
