@@ -10,24 +10,19 @@
 #include "engine/render/Graphics.h"
 #include "framework/DebugManager.h"
 #include "framework/StateBaseClass.h"
+#include "tests/WorldTest.h"
 
-class GameSceneFixture : public ::testing::Test {
+class GameSceneFixture : public WorldTest {
 protected:
     void SetUp() override { Fresh(); }
     void TearDown() override {
-        engine::Engine::Reset();
         DebugManager::SetDeveloperBuild(false);
-        engine::Log::SetEnabled(true);
+        WorldTest::TearDown();
     }
     // Everything of an earlier build forgotten.
-    static void Fresh() {
-        engine::Engine::Reset();
-        engine::Resources::Clear();
-        engine::PlayerPrefs::UseMemory();
+    void Fresh() {
+        WorldTest::SetUp();
         StateBaseClass::SetPauseFlg(StateBaseClass::PAUSE_LEVEL::NONE);
         engine::Graphics::Open();
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Get().Step();
     }
 };

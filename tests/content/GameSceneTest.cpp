@@ -16,6 +16,7 @@
 #include "framework/GameManager.h"
 #include "framework/StateBaseClass.h"
 #include "modes/TitleScene.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 
@@ -25,25 +26,16 @@ bool Close(Color a, Color b, float tol = 0.08f) {
     return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol;
 }
 
-class GameSceneTest : public ::testing::Test {
+class GameSceneTest : public WorldTest {
 protected:
     void SetUp() override {
-        Engine::Reset();
-        Resources::Clear();
-        PlayerPrefs::UseMemory();
+        WorldTest::SetUp();
         StateBaseClass::SetPauseFlg(StateBaseClass::PAUSE_LEVEL::NONE);
         graphics = &Graphics::Open();
         content::BuildGameScene();
         Frames(30);
         camera = Camera::main();
         ASSERT_NE(camera, nullptr);
-    }
-    void TearDown() override {
-        Engine::Reset();
-        Log::SetEnabled(true);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
     }
     Vector2 ScreenOf(const char* object) {
         GameObject* go = GameObject::Find(object);

@@ -14,18 +14,17 @@
 #include "framework/GameManager.h"
 #include "framework/LoadingManager.h"
 #include "framework/SceneManager.h"
+#include "tests/WorldTest.h"
 
 using State = GameManager::StateType;
 
 namespace {
 
-class WayBack : public ::testing::Test {
+class WayBack : public WorldTest {
 protected:
+    WayBack() { options.log = false; }
     void SetUp() override {
-        engine::Log::SetEnabled(false);
-        engine::Engine::Reset();
-        engine::Resources::Clear();
-        engine::PlayerPrefs::UseMemory();
+        WorldTest::SetUp();
         content::RegisterGameContent();
         ASSERT_TRUE(engine::Engine::Get().LoadScene(content::kGameScene));
         for (int i = 0; i < 200 && !(GameManager::instance && DrawScene::instance && SceneManager::instance &&
@@ -36,13 +35,6 @@ protected:
         ASSERT_NE(game, nullptr);
         game->SetState(State::DRAW);
         Frames(2);
-    }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::Log::SetEnabled(true);
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Get().Step();
     }
     static void BackKey() {
         engine::Input::Key(engine::KeyCode::Escape, true);

@@ -20,16 +20,17 @@
 #include "engine/render/Camera.h"
 #include "framework/GameManager.h"
 #include "presentation/AudioManager.h"
+#include "tests/WorldTest.h"
 
-class DrawingTestScene : public ::testing::Test {
+class DrawingTestScene : public WorldTest {
 protected:
-    void SetUp() override {
+    DrawingTestScene() {
         // The screens a full game has are missing here; their "is nothing" lines are noise.
-        engine::Log::SetEnabled(false);
-        engine::Engine::Reset();
-        engine::Resources::Clear();
-        engine::PlayerPrefs::UseMemory();
-        engine::Random::InitState(1234);
+        options.log = false;
+        options.seed = 1234;
+    }
+    void SetUp() override {
+        WorldTest::SetUp();
         DrawingManager::cloneNumber = 0;
 
         engine::GameObject* cam = engine::GameObject::Create("Main Camera");
@@ -47,13 +48,9 @@ protected:
         Frames(1);
         game->SetState(GameManager::StateType::DRAW);
     }
-    void TearDown() override { engine::Log::SetEnabled(true); }
 
     static engine::Vector2 ToScreen(engine::Vector2 world) {
         return {world.x + engine::Screen::width() * 0.5f, world.y + engine::Screen::height() * 0.5f};
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Get().Step();
     }
     void Down(engine::Vector2 world) {
         engine::Input::FingerDown(0, ToScreen(world));

@@ -27,16 +27,18 @@
 #include "framework/GameManager.h"
 #include "presentation/AudioManager.h"
 #include "services/AdManager.h"
+#include "tests/WorldTest.h"
 
-class HubTestScene : public ::testing::Test {
+class HubTestScene : public WorldTest {
 protected:
+    HubTestScene() {
+        // The painted sprites serve every world.
+        options.keepAssets = true;
+        options.seed = 99;
+        options.log = false;
+    }
     void SetUp() override {
-        engine::Log::SetEnabled(false);
-        engine::Engine::Reset();
-        // Resources stay: templates are handles that a fresh world empties, and the painted
-        // sprites serve every world.
-        engine::PlayerPrefs::UseMemory();
-        engine::Random::InitState(99);
+        WorldTest::SetUp();
         engine::AdMediation::SetMode(engine::AdMediation::Mode::Ready);
         engine::AdMediation::SetManualFinish(true);
         DrawingManager::cloneNumber = 0;
@@ -45,8 +47,7 @@ protected:
     }
     void TearDown() override {
         engine::AdMediation::SetManualFinish(false);
-        engine::Engine::Reset();
-        engine::Log::SetEnabled(true);
+        WorldTest::TearDown();
     }
 
     // Builds the scene; a test may change saved values before it.
@@ -79,9 +80,6 @@ protected:
 
     static engine::Vector2 ToScreen(engine::Vector2 world) {
         return {world.x + engine::Screen::width() * 0.5f, world.y + engine::Screen::height() * 0.5f};
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Get().Step();
     }
     static void Tap(engine::Vector2 world) {
         engine::Input::FingerDown(0, ToScreen(world));

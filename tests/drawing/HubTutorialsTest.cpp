@@ -17,27 +17,16 @@
 #include "engine/render/TextMesh.h"
 #include "framework/GameSaveData.h"
 #include "services/Kestrova.h"
+#include "tests/WorldTest.h"
 
 using engine::GameObject;
 using engine::Vector3;
 
 namespace {
 
-class HubTutorials : public ::testing::Test {
+class HubTutorials : public WorldTest {
 protected:
-    void SetUp() override {
-        engine::Log::SetEnabled(false);
-        engine::Engine::Reset();
-        engine::Resources::Clear();
-        engine::PlayerPrefs::UseMemory();
-    }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::Log::SetEnabled(true);
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Get().Step();
-    }
+    HubTutorials() { options.log = false; }
     static void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60.0f))); }
 };
 

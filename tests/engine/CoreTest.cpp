@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 
@@ -66,15 +67,11 @@ public:
     }
 };
 
-class EngineTest : public ::testing::Test {
+class EngineTest : public WorldTest {
 protected:
     void SetUp() override {
-        Engine::Reset();
-        Resources::Clear();
+        WorldTest::SetUp();
         Calls().clear();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
     }
 };
 

@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 
@@ -20,11 +21,10 @@ public:
     void Press() { ++count; }
 };
 
-class ToolkitButtonTest : public ::testing::Test {
+class ToolkitButtonTest : public WorldTest {
 protected:
     void SetUp() override {
-        Engine::Reset();
-        Resources::Clear();
+        WorldTest::SetUp();
         GameObject* camGo = GameObject::Create("Main Camera");
         camGo->set_tag("MainCamera");
         camGo->transform()->set_position({0, 0, -100});
@@ -37,9 +37,6 @@ protected:
         button = go->AddComponent<ToolkitButton>();
         button->messageName = "Press";
         Frames(1);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
     }
     GameObject* go = nullptr;
     Clicks* clicks = nullptr;

@@ -11,17 +11,16 @@
 #include "framework/GameSaveData.h"
 #include "framework/StateBaseClass.h"
 #include "presentation/AudioManager.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 
 namespace {
 
-class CommonUIManagerTest : public ::testing::Test {
+class CommonUIManagerTest : public WorldTest {
 protected:
     void SetUp() override {
-        Engine::Reset();
-        Resources::Clear();
-        PlayerPrefs::UseMemory();
+        WorldTest::SetUp();
         StateBaseClass::SetPauseFlg(StateBaseClass::PAUSE_LEVEL::NONE);
         Vibrator::SetHasVibrator(true);
         Vibrator::ClearRecord();
@@ -33,9 +32,9 @@ protected:
         GameSaveData::SetVibe(true, true);
         hud->SetPointText(80);
     }
-    void TearDown() override { Log::SetEnabled(true); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
+    void TearDown() override {
+        Log::SetEnabled(true);
+        WorldTest::TearDown();
     }
     // Seconds of frames at 60 per second.
     void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }

@@ -12,6 +12,7 @@
 #include "framework/SceneManager.h"
 #include "framework/Scene_MainGame.h"
 #include "framework/StateBaseClass.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 using Fade = LoadingManager::FADE_TYPE;
@@ -20,15 +21,13 @@ using Tmpl = SceneManager::SceneType;
 namespace {
 
 // The scene manager with its fade and two small templates, started on the main game.
-class LoadingManagerTest : public ::testing::Test {
+class LoadingManagerTest : public WorldTest {
 protected:
     void SetUp() override {
-        Engine::Reset();
-        Resources::Clear();
+        WorldTest::SetUp();
         StateBaseClass::SetPauseFlg(StateBaseClass::PAUSE_LEVEL::NONE);
         Resources::CreateTemplate("Scene_MainGame")->AddComponent<Scene_MainGame>();
         Resources::CreateTemplate("Scene_Title");
-
         GameObject* smGo = GameObject::Create("SceneManager");
         smGo->SetActive(false);
         sm = smGo->AddComponent<SceneManager>();
@@ -47,9 +46,6 @@ protected:
         sm->mLoadingManager = fade;
         smGo->SetActive(true);
         Frames(20);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
     }
     bool LoadingShown() const { return fade->mLoading->gameObject()->activeSelf(); }
     SceneManager* sm = nullptr;

@@ -10,21 +10,13 @@
 #include "engine/render/TextMesh.h"
 #include "framework/ToastManager.h"
 #include "framework/TransFade.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 
 namespace {
 
-class OverlaysTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Engine::Reset();
-        Resources::Clear();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
-    }
-};
+class OverlaysTest : public WorldTest {};
 
 TEST(TransFadeFill, RadialFanCoversTheScreenByItsAmount) {
     EXPECT_TRUE(TransFade::RadialFill(750, 1334, 0).empty());

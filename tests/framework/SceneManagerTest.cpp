@@ -15,6 +15,7 @@
 #include "modes/OptionDialog.h"
 #include "presentation/AudioManager.h"
 #include "presentation/SpriteController.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 using LayerCloseType = SceneManager::LayerCloseType;
@@ -40,21 +41,19 @@ public:
     }
 };
 
-class SceneManagerTest : public ::testing::Test {
+class SceneManagerTest : public WorldTest {
 protected:
     void SetUp() override {
-        Engine::Reset();
-        Resources::Clear();
-        PlayerPrefs::UseMemory();
+        WorldTest::SetUp();
         StateBaseClass::SetPauseFlg(StateBaseClass::PAUSE_LEVEL::NONE);
         Log::SetEnabled(true);
         content::BuildGameScene();
         probe = GameObject::Create("Probe")->AddComponent<StartProbe>();
         sm = SceneManager::Instance();
     }
-    void TearDown() override { Log::SetEnabled(true); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
+    void TearDown() override {
+        Log::SetEnabled(true);
+        WorldTest::TearDown();
     }
     void PressBack() {
         Input::Key(KeyCode::Escape, true);

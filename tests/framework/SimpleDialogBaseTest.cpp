@@ -7,16 +7,16 @@
 #include "framework/SceneManager.h"
 #include "framework/SimpleDialogBase.h"
 #include "presentation/SpriteController.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 
 namespace {
 
-class SimpleDialogBaseTest : public ::testing::Test {
+class SimpleDialogBaseTest : public WorldTest {
 protected:
     void SetUp() override {
-        Engine::Reset();
-        Resources::Clear();
+        WorldTest::SetUp();
         sm = GameObject::Create("SceneManager")->AddComponent<SceneManager>();
         GameObject* go = GameObject::Create("Popup");
         dialog = go->AddComponent<SimpleDialogBase>();
@@ -30,9 +30,6 @@ protected:
         dim->AddComponent<Sprite>()->set_color({0, 0, 0, 1});
         dialog->backGround = dim->AddComponent<SpriteController>();
         dim->SetActive(false);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
     }
     SceneManager* sm = nullptr;
     SimpleDialogBase* dialog = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 
@@ -16,14 +17,11 @@ public:
     void Resume() override { ++resumes; }
 };
 
-class SingletonCustomTest : public ::testing::Test {
+class SingletonCustomTest : public WorldTest {
 protected:
     void SetUp() override {
-        Engine::Reset();
+        WorldTest::SetUp();
         Time::set_timeScale(1.0f);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
     }
 };
 

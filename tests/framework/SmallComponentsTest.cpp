@@ -5,21 +5,13 @@
 #include "framework/FpsMonitor.h"
 #include "framework/ObjectController.h"
 #include "framework/SimpleEffect.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 
 namespace {
 
-class SmallComponentsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Engine::Reset();
-        Resources::Clear();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
-    }
-};
+class SmallComponentsTest : public WorldTest {};
 
 TEST_F(SmallComponentsTest, StartVisibilityEffectLifetimeAndFrameRate) {
     GameObject* hidden = GameObject::Create("Hidden");

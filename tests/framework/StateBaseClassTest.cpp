@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 using PAUSE = StateBaseClass::PAUSE_LEVEL;
@@ -39,16 +40,16 @@ private:
     void Record(const char* what) { calls.push_back(std::string(what) + "@" + std::to_string(Time::frameCount())); }
 };
 
-class StateBaseClassTest : public ::testing::Test {
+class StateBaseClassTest : public WorldTest {
 protected:
     void SetUp() override {
-        Engine::Reset();
+        WorldTest::SetUp();
         StateBaseClass::SetPauseFlg(PAUSE::NONE);
         machine = GameObject::Create("machine")->AddComponent<Machine>();
     }
-    void TearDown() override { StateBaseClass::SetPauseFlg(PAUSE::NONE); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
+    void TearDown() override {
+        StateBaseClass::SetPauseFlg(PAUSE::NONE);
+        WorldTest::TearDown();
     }
     Machine* machine = nullptr;
 };

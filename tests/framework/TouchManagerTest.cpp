@@ -6,17 +6,17 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "framework/TouchManager.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 using T = TouchManager::TOUCH_TYPE;
 
 namespace {
 
-class TouchManagerTest : public ::testing::Test {
+class TouchManagerTest : public WorldTest {
 protected:
     void SetUp() override {
-        Engine::Reset();
-        Resources::Clear();
+        WorldTest::SetUp();
         GameObject* camGo = GameObject::Create("Main Camera");
         camGo->set_tag("MainCamera");
         camGo->transform()->set_position({0, 0, -10});
@@ -29,9 +29,6 @@ protected:
         touch->myCamera = cam;
         go->SetActive(true);
         Frames(1);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
     }
     // Screen pixels to the world of a 750 x 1334 camera centred on the origin.
     static Vector3 World(float x, float y) { return {x - 375, y - 667, 0}; }

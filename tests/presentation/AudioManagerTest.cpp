@@ -12,19 +12,15 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"
 #include "presentation/AudioManager.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 using SE = AudioManager::SE_INDEX;
 
 namespace {
 
-class AudioManagerTest : public ::testing::Test {
+class AudioManagerTest : public WorldTest {
 protected:
-    void SetUp() override {
-        Engine::Reset();
-        Resources::Clear();
-        PlayerPrefs::UseMemory();
-    }
     AudioManager* Make(std::vector<std::string> seNames) {
         GameObject* go = GameObject::Create("AudioManager");
         go->SetActive(false);
@@ -34,9 +30,6 @@ protected:
         return a;
     }
     AudioManager* MakeWithAllClips() { return Make(content::SoundEffects::Register()); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
-    }
     static int Children(AudioManager* a) { return a->transform()->childCount(); }
 };
 

@@ -17,6 +17,7 @@
 #include "presentation/DMButton.h"
 #include "presentation/SlicedController.h"
 #include "presentation/SpriteController.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 using P = DM::PARAM_LIST;
@@ -43,12 +44,10 @@ private:
     }
 };
 
-class DMTest : public ::testing::Test {
+class DMTest : public WorldTest {
 protected:
     void SetUp() override {
-        Engine::Reset();
-        Resources::Clear();
-        PlayerPrefs::UseMemory();
+        WorldTest::SetUp();
         StateBaseClass::SetPauseFlg(StateBaseClass::PAUSE_LEVEL::NONE);
         content::BuildGameScene();
         rec = GameObject::Create("Recorder")->AddComponent<Recorder>();
@@ -56,9 +55,9 @@ protected:
         dm = DM::Instance();
         sm = SceneManager::Instance();
     }
-    void TearDown() override { Log::SetEnabled(true); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
+    void TearDown() override {
+        Log::SetEnabled(true);
+        WorldTest::TearDown();
     }
     DM::Action CbA() { return DM::Action::Bind(rec, &Recorder::A); }
     DM::Action CbB() { return DM::Action::Bind(rec, &Recorder::B); }

@@ -12,21 +12,13 @@
 #include "presentation/SpriteColorSetter.h"
 #include "presentation/TextLocalizer.h"
 #include "presentation/TextMeshController.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 
 namespace {
 
-class DisplayComponentsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Engine::Reset();
-        Resources::Clear();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
-    }
-};
+class DisplayComponentsTest : public WorldTest {};
 
 TEST_F(DisplayComponentsTest, LanguageSwitchesShowTheEnglishVariantOnEveryEnable) {
     GameObject* go = GameObject::Create("Label");

@@ -10,21 +10,13 @@
 #include "presentation/Material_Depth.h"
 #include "presentation/ParticleController.h"
 #include "presentation/ParticleScaler.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 
 namespace {
 
-class EffectComponentsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Engine::Reset();
-        Resources::Clear();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
-    }
-};
+class EffectComponentsTest : public WorldTest {};
 
 TEST_F(EffectComponentsTest, AnArmedActionFiresOnceAfterItsTime) {
     GameObject* go = GameObject::Create("Effect");

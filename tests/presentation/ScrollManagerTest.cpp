@@ -9,6 +9,7 @@
 #include "framework/StateBaseClass.h"
 #include "framework/TouchManager.h"
 #include "presentation/ScrollManager.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 using ST = ScrollManager::SCROLL_TYPE;
@@ -17,11 +18,10 @@ using SD = ScrollManager::SCROLL_DIR;
 namespace {
 
 // A horizontal list scrolled leftward from local x 0 to -500, with a touch area over the screen.
-class ScrollManagerTest : public ::testing::Test {
+class ScrollManagerTest : public WorldTest {
 protected:
     void SetUp() override {
-        Engine::Reset();
-        Resources::Clear();
+        WorldTest::SetUp();
         StateBaseClass::SetPauseFlg(StateBaseClass::PAUSE_LEVEL::NONE);
         // Without a camera the tracker's world units are screen pixels, exactly.
         GameObject::Create("TouchManager")->AddComponent<TouchManager>();
@@ -38,9 +38,6 @@ protected:
         view->autoScrollAnchor = std::move(anchors);
         view->gameObject()->SetActive(true);
         Frames(1);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
     }
     // Finger 0 down at screen x, then one move a frame by each step, then optionally released.
     void Drag(float x, const std::vector<float>& steps, bool release = true) {

@@ -16,24 +16,21 @@
 #include "presentation/ClippedController.h"
 #include "presentation/SlicedController.h"
 #include "presentation/SpriteController.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 
 namespace {
 
-class SpriteWrappersTest : public ::testing::Test {
+class SpriteWrappersTest : public WorldTest {
 protected:
     void SetUp() override {
-        Engine::Reset();
-        Resources::Clear();
+        WorldTest::SetUp();
         sprites = SpriteCollection::Create("WrapperTest");
         for (const char* n : {"first", "N", "N_English", "other", "on_button"})
             sprites->Add(n, std::make_shared<Texture>(10, 20));
         second = SpriteCollection::Create("Second");
         second->Add("second_first", std::make_shared<Texture>(4, 4));
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
     }
     template <class Kind>
     Kind* Host(GameObject* go, const std::string& name) {

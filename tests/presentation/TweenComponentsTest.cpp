@@ -7,20 +7,14 @@
 #include "engine/render/Sprite.h"
 #include "presentation/TweenColor.h"
 #include "presentation/TweenPosition.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 
 namespace {
 
-class TweenComponentsTest : public ::testing::Test {
+class TweenComponentsTest : public WorldTest {
 protected:
-    void SetUp() override {
-        Engine::Reset();
-        Resources::Clear();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
-    }
     float X(TweenPosition* t) { return t->transform()->localPosition().x; }
 };
 

@@ -11,6 +11,7 @@
 #include "engine/RewardedVideoPanel.h"
 #include "engine/render/TextMesh.h"
 #include "services/AdManager.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 using Placement = AdManager::RewardedVideoPlacementType;
@@ -31,18 +32,14 @@ public:
     }
 };
 
-class AdManagerTest : public ::testing::Test {
+class AdManagerTest : public WorldTest {
 protected:
     void SetUp() override {
-        Engine::Reset();
-        Resources::Clear();
+        WorldTest::SetUp();
         ads = GameObject::Create("AdManager")->AddComponent<AdManager>();
         screen = GameObject::Create("Screen")->AddComponent<VideoScreen>();
         AdMediation::SetManualFinish(true);
         Frames(1);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
     }
     // Long enough for a reward that follows the closed event to count, and then to stop counting.
     void AfterTheWait() { Frames(static_cast<int>(AdManager::REWARD_WAIT_AFTER_CLOSE * 60) + 2); }

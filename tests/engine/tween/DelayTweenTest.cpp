@@ -6,19 +6,17 @@
 
 #include "engine/Engine.h"
 #include "engine/tween/DelayTween.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 
 namespace {
 
-class DelayTweenTest : public ::testing::Test {
+class DelayTweenTest : public WorldTest {
 protected:
     void SetUp() override {
-        Engine::Reset();
+        WorldTest::SetUp();
         go = GameObject::Create("target");
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
     }
     GameObject* go = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/tween/KeyTween.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 
@@ -24,15 +25,15 @@ public:
     void UpdateHandler(float v) { steps.push_back(v); }
 };
 
-class KeyTweenTest : public ::testing::Test {
+class KeyTweenTest : public WorldTest {
 protected:
     void SetUp() override {
-        Engine::Reset();
+        WorldTest::SetUp();
         go = GameObject::Create("target");
     }
-    void TearDown() override { KeyTween::SetColorAccess(nullptr, nullptr); }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
+    void TearDown() override {
+        KeyTween::SetColorAccess(nullptr, nullptr);
+        WorldTest::TearDown();
     }
     GameObject* go = nullptr;
 };
