@@ -6,6 +6,7 @@
 
 #include "battle/MainScene.h"
 #include "battle/fighter/CharacterScript.h"
+#include "battle/screens/ResultManager.h"
 #include "battle/weapons/SwordScript.h"
 #include "battle/WeaponScript.h"
 #include "content/GameContent.h"
@@ -175,7 +176,7 @@ TEST_F(BattleSetUp, TheBonusStageHasNoEnemyAndNoLevelCaption) {
 class RingOut : public BattleSetUp, public ::testing::WithParamInterface<bool> {};
 
 // A fighter pushed past its edge falls; once below the line the fight ends, and 3 s later the
-// player is back at the hub, one level up after a win.
+// result screen is up, one level up after a win; it leads back to the hub.
 TEST_P(RingOut, AFallPastTheLineEndsTheFight) {
     const bool win = GetParam();
     MainScene* battle = Fight(3);
@@ -192,8 +193,12 @@ TEST_P(RingOut, AFallPastTheLineEndsTheFight) {
     EXPECT_EQ(battle->isWin, win);
     EXPECT_TRUE(battle->resultText->gameObject()->activeSelf());
     Frames(185);
-    EXPECT_EQ(Now(), State::DRAW);
+    ResultManager* result = ResultManager::Instance();
+    ASSERT_TRUE(result->IsShown());
     EXPECT_EQ(GameSaveData::GetHighLevel(), win ? 4 : 3);
+    if (win) result->ClickNextButton();
+    else result->ClickRetryButton();
+    EXPECT_EQ(Now(), State::DRAW);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, RingOut, ::testing::Values(true, false));
