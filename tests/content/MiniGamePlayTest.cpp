@@ -63,19 +63,19 @@ TEST_F(MiniGamePlay, AWinAtLevel12UnderTypeBLeadsThroughTheInvitationIntoTheMini
     GameSaveData::SetHighLevel(12, true);
     GameManager::Instance()->SetState(State::RESULT);
     ResultManager::Instance()->Show(true);
-    RunTo(190);
-    ASSERT_TRUE(MiniGameManager::Instance()->IsShowing()) << "the result screen's next button opens the invitation";
+    RunTo(292);
+    ASSERT_TRUE(MiniGameManager::Instance()->IsShowing()) << "the result screen's no-thanks opens the invitation";
     EXPECT_EQ(GameManager::Instance()->CurrentState(), State::RESULT);
     const int coinsBefore = GameSaveData::GetHavePoint();
 
-    RunTo(220);
+    RunTo(320);
     ASSERT_EQ(GameManager::Instance()->CurrentState(), State::MINI_GAME);
     MiniGameScene* game = MiniGameScene::Instance();
     ASSERT_EQ(game->CurrentState, MiniGameScene::StateType::PLAY);
-    RunTo(340);
+    RunTo(440);
     ASSERT_NE(game->drawingObj.get(), nullptr) << "the drawn shape is loaded";
 
-    RunTo(2440);
+    RunTo(2540);
     ASSERT_EQ(game->CurrentState, MiniGameScene::StateType::RESULT);
     EXPECT_GE(game->timeCount, MiniGameScene::EARLY_END_TIME);
     const int points = game->GetPoint;
@@ -86,7 +86,7 @@ TEST_F(MiniGamePlay, AWinAtLevel12UnderTypeBLeadsThroughTheInvitationIntoTheMini
     EXPECT_TRUE(MiniGameResultManager::Instance()->IsShowing());
     EXPECT_EQ(GameSaveData::GetHavePoint(), coinsBefore + points) << "one coin per point";
 
-    RunTo(2500);
+    RunTo(2600);
     EXPECT_EQ(GameManager::Instance()->CurrentState(), State::DRAW);
     EXPECT_FALSE(MiniGameResultManager::Instance()->IsShowing());
     EXPECT_EQ(game->CurrentState, MiniGameScene::StateType::NONE);
