@@ -117,9 +117,15 @@ GameObject* BalloonTemplate() {
     body->transform()->set_localScale({kBalloonPictureScale, kBalloonPictureScale, 1});
     auto* balloon = t->AddComponent<MiniGameBalloon>();
     balloon->meshRenderer = SceneKit::AddSprite(body, MiniGameArt::Sprites(), MiniGameArt::BalloonName(0), kOrderBalloon);
-    for (int c = 0; c < MiniGameScene::COLOR_NUM; ++c) balloon->materials.push_back(MiniGameArt::BalloonName(c));
+    for (int c = 0; c < MiniGameScene::COLOR_NUM; ++c) {
+        balloon->materials.push_back(MiniGameArt::BalloonName(c));
+        balloon->burstColors.push_back(kBalloonColors[c]);
+    }
     GameObject* pop = Make("Pop", t->transform(), {0, 29 * kBalloonPictureScale, -0.5f});
-    balloon->explosionEffect = AddBurst(pop, Color::white(), kGold, 18, 220, 520, kOrderMarks - 1);
+    balloon->explosionEffect = AddBurst(pop, Color::white(), kGold, 22, 160, 420, kOrderMarks - 1);
+    balloon->explosionEffect->main.startSize = {18.0f, 34.0f};
+    // It plays after the pop under the balloon anchor, whose scale its birth circle takes.
+    balloon->explosionEffect->shape.radius = 18.0f / kBalloonUnit;
     return t;
 }
 

@@ -14,6 +14,7 @@ void MiniGameBalloon::Init(BalloonColor _color) {
     ColorType = _color;
     const auto c = static_cast<size_t>(_color);
     if (meshRenderer && c < materials.size()) meshRenderer->SetSprite(meshRenderer->collection(), materials[c]);
+    if (explosionEffect && c < burstColors.size()) explosionEffect->main.startColor2 = burstColors[c];
     const float scale = SCALE[c];
     transform()->set_localScale({scale, scale, scale});
     speed = SPEED[c];

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "modes/MiniGameScene.h"
 
@@ -25,6 +26,8 @@ public:
     engine::Ref<engine::Sprite> meshRenderer;
     std::vector<std::string> materials;
     engine::Ref<engine::ParticleSystem> explosionEffect;
+    // The burst's second colour per balloon colour (none: the burst keeps its own).
+    std::vector<engine::Color> burstColors;
 
     BalloonColor ColorType = BalloonColor::BLUE;
     float speed = 0;
