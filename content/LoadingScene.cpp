@@ -91,9 +91,10 @@ void BuildLoadingScene() {
     AddMesh(gauge, cover, 4);
 
     GameObject* wrapper = root("Kestrova");
-    auto* kestrova = wrapper->AddComponent<Kestrova>();
-    kestrova->loadingText = text;
-    kestrova->loadGauge = gauge->transform();
+    wrapper->AddComponent<Kestrova>([&](Kestrova& k) {
+        k.loadingText = text;
+        k.loadGauge = gauge->transform();
+    });
 
     for (GameObject* go : roots) go->SetActive(true);
 }

@@ -78,12 +78,14 @@ void BuildVirtualStickScene() {
                           5, 21);
 
     GameObject* controllerGo = SceneKit::InactiveRoot("ControllerManager", roots);
-    auto* controller = controllerGo->AddComponent<ControllerManager>();
-    controller->stickObj.push_back({back->transform(), knob->transform(), button->transform(), label});
-    controller->rootObj = stickRoot;
-    auto* show = controllerGo->AddComponent<VirtualStickReadout>();
-    show->controller = controller;
-    show->text = readout;
+    auto* controller = controllerGo->AddComponent<ControllerManager>([&](ControllerManager& c) {
+        c.stickObj.push_back({back->transform(), knob->transform(), button->transform(), label});
+        c.rootObj = stickRoot;
+    });
+    controllerGo->AddComponent<VirtualStickReadout>([&](VirtualStickReadout& r) {
+        r.controller = controller;
+        r.text = readout;
+    });
 
     for (GameObject* go : roots) go->SetActive(true);
 }

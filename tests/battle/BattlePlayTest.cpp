@@ -21,30 +21,20 @@
 #include "engine/render/Sprite.h"
 #include "framework/GameManager.h"
 #include "framework/GameSaveData.h"
-#include "tests/WorldTest.h"
+#include "tests/content/ScriptedPlay.h"
 
 using State = GameManager::StateType;
 
 namespace {
 
-class BattlePlay : public WorldTest {
+class BattlePlay : public ScriptedPlay {
 protected:
-    BattlePlay() { options.log = false; }
+    // The fight checks below were measured on the default seed.
+    BattlePlay() { options.seed = engine::WorldOptions{}.seed; }
     void SetUp() override {
-        WorldTest::SetUp();
-        engine::AdMediation::SetMode(engine::AdMediation::Mode::Ready);
-        DrawingManager::cloneNumber = 0;
+        ScriptedPlay::SetUp();
         GameSaveData::AddHavePoint(500, true);
-        const auto script = std::filesystem::path(__FILE__).parent_path().parent_path() / "content" / "battle_play.input";
-        auto input = engine::ScriptedInput::FromFile(script.string());
-        ASSERT_TRUE(input.has_value()) << script;
-        engine::Input::SetScript(std::make_shared<engine::ScriptedInput>(std::move(*input)));
-        content::RegisterGameContent();
-        ASSERT_TRUE(engine::Engine::Get().LoadScene(content::kGameScene));
-    }
-    void TearDown() override {
-        engine::Input::SetScript(nullptr);
-        WorldTest::TearDown();
+        Play("battle_play.input");
     }
     static State Now() { return GameManager::Instance()->CurrentState(); }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }

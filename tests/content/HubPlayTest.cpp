@@ -29,41 +29,16 @@
 #include "framework/GameManager.h"
 #include "framework/GameSaveData.h"
 #include "services/Kestrova.h"
+#include "tests/content/ScriptedPlay.h"
 
 using State = GameManager::StateType;
 
 namespace {
 
-// The game scene as the program opens it, driven by the same script that --input reads.
-class HubPlay : public ::testing::Test {
+// The hub's shipped play script.
+class HubPlay : public ScriptedPlay {
 protected:
-    void SetUp() override {
-        engine::Log::SetEnabled(false);
-        engine::Engine::Reset();
-        engine::Resources::Clear();
-        engine::PlayerPrefs::UseMemory();
-        engine::Random::InitState(5);
-        engine::AdMediation::SetMode(engine::AdMediation::Mode::Ready);
-        DrawingManager::cloneNumber = 0;
-    }
-    // Opens the game scene driven by the shipped script.
-    void Open() {
-        const auto script = std::filesystem::path(__FILE__).parent_path() / "hub_play.input";
-        auto input = engine::ScriptedInput::FromFile(script.string());
-        ASSERT_TRUE(input.has_value()) << script;
-        engine::Input::SetScript(std::make_shared<engine::ScriptedInput>(std::move(*input)));
-        content::RegisterGameContent();
-        ASSERT_TRUE(engine::Engine::Get().LoadScene(content::kGameScene));
-    }
-    void TearDown() override {
-        engine::Input::SetScript(nullptr);
-        engine::Engine::Reset();
-        engine::Log::SetEnabled(true);
-    }
-    // Runs until the frame count reaches `frame`.
-    static void RunTo(uint64_t frame) {
-        while (engine::Time::frameCount() < frame) engine::Engine::Get().Step();
-    }
+    static void Open() { Play("hub_play.input"); }
     static int Strokes(const DrawScene* hub) {
         int n = 0;
         for (engine::Transform* t : hub->drawAnchor->children())

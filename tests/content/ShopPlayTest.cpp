@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "../WorldTest.h"
 #include "battle/MainScene.h"
 #include "battle/fighter/CharacterAvater.h"
 #include "battle/fighter/CharacterScript.h"
@@ -20,30 +19,20 @@
 #include "engine/ScriptedInput.h"
 #include "framework/GameManager.h"
 #include "framework/GameSaveData.h"
+#include "tests/content/ScriptedPlay.h"
 
 using State = GameManager::StateType;
 using Part = SkinListManager::Type;
 
 namespace {
 
-class ShopPlay : public WorldTest {
+class ShopPlay : public ScriptedPlay {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        engine::Log::SetEnabled(false);
-        engine::AdMediation::SetMode(engine::AdMediation::Mode::Ready);
+        ScriptedPlay::SetUp();
         GameSaveData::SetHavePoint(5000, true);
         GameSaveData::SetHighLevel(6, true);
-        const auto script = std::filesystem::path(__FILE__).parent_path() / "shop_play.input";
-        auto input = engine::ScriptedInput::FromFile(script.string());
-        ASSERT_TRUE(input.has_value()) << script;
-        engine::Input::SetScript(std::make_shared<engine::ScriptedInput>(std::move(*input)));
-        content::RegisterGameContent();
-        ASSERT_TRUE(engine::Engine::Get().LoadScene(content::kGameScene));
-    }
-    void TearDown() override {
-        engine::Input::SetScript(nullptr);
-        WorldTest::TearDown();
+        Play("shop_play.input");
     }
     static bool Wears(CharacterAvater* avatar, int hat) {
         return avatar && hat >= 0 && hat < static_cast<int>(avatar->headSkinObj.size()) &&
