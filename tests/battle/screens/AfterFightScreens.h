@@ -1,0 +1,82 @@
+#pragma once
+// The game scene as the program opens it, at the battle behind the screens that follow a fight:
+// a fixture for the gift-box, new-attack, challenge and treasure screens.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/GameContent.h"
+#include "content/GameScene.h"
+#include "drawing/DrawScene.h"
+#include "engine/AdMediation.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderWorld.h"
+#include "framework/GameManager.h"
+#include "framework/GameSaveData.h"
+#include "framework/SceneManager.h"
+#include "tests/WorldTest.h"
+
+class AfterFightScreens : public WorldTest {
+protected:
+    using State = GameManager::StateType;
+    using Mode = engine::AdMediation::Mode;
+
+    AfterFightScreens() { options.log = false; }
+    void SetUp() override {
+        WorldTest::SetUp();
+        engine::AdMediation::SetMode(Mode::Ready);
+        engine::AdMediation::SetVideoLength(1.0f);
+    }
+    void TearDown() override {
+        engine::AdMediation::SetMode(Mode::Ready);
+        engine::AdMediation::SetVideoLength(3.0f);
+        WorldTest::TearDown();
+    }
+    // The game scene with the fight of `level` set up behind (level already raised after a win).
+    void OpenAtFight(int level) {
+        engine::PlayerPrefs::SetInt(GameSaveData::PREF_HIGH_LEVEL, level);
+        content::RegisterGameContent();
+        ASSERT_TRUE(engine::Engine::Get().LoadScene(content::kGameScene));
+        for (int i = 0; i < 300 && !(GameManager::instance && DrawScene::instance && SceneManager::instance &&
+                                     !SceneManager::instance->GetFadeFlg());
+             ++i)
+            Frames(1);
+        game = GameManager::Instance();
+        ASSERT_NE(game, nullptr);
+        game->SetState(State::DRAW);
+        Frames(2);
+        game->SetState(State::START);
+        Frames(30);
+        game->SetState(State::RESULT);
+        Frames(2);
+    }
+    static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
+    // A tap on the object's centre, as a finger does it.
+    static void Tap(const engine::GameObject* go) {
+        engine::Camera* cam = engine::Camera::main();
+        ASSERT_NE(cam, nullptr);
+        ASSERT_NE(go, nullptr);
+        const engine::Vector3 s = cam->WorldToScreenPoint(go->transform()->position());
+        engine::Input::FingerDown(0, {s.x, s.y});
+        Frames(2);
+        engine::Input::FingerUp(0, {s.x, s.y});
+        Frames(2);
+    }
+    static void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+    // Draws the next frame and writes it into the build folder, for a look by eye. Only these
+    // frames are drawn: drawing every frame of a play in software is slow.
+    static void Shot(const std::string& name) {
+        engine::Graphics& g = engine::Graphics::Open(750, 1334);
+        engine::RenderWorld::Get();
+        Frames(1);
+        g.SavePNG("after_fight_" + name + ".png");
+        engine::Graphics::Close();
+    }
+
+    GameManager* game = nullptr;
+};
