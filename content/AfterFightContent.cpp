@@ -6,15 +6,25 @@
 #include "battle/screens/GiftBoxManager.h"
 #include "battle/screens/GiftBoxScript.h"
 #include "battle/screens/GiftCoinAnimation.h"
+#include "battle/fighter/CharacterListManager.h"
+#include "battle/fighter/CharacterScript.h"
 #include "battle/screens/NewActionManager.h"
+#include "battle/screens/PreviewCharacterScript.h"
+#include "battle/WeaponScript.h"
+#include "content/DrawingContent.h"
+#include "drawing/WeaponListManager.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "content/Catalogues.h"
 #include "content/HubArt.h"
 #include "content/SceneKit.h"
 #include "content/SideModeContent.h"
 #include "drawing/InkObj.h"
+#include "framework/GameSaveData.h"
 #include "engine/Callback.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextMesh.h"
 #include "presentation/ButtonController.h"
@@ -149,6 +159,96 @@ void BuildGiftBoxScreen(GiftBoxManager* m, Transform* root) {
                                Callback<>::Bind(m, &GiftBoxManager::ClickNextButton));
 }
 
+// Every drawn part of the figure over the screen's backdrop, keeping their order among themselves.
+void RaiseFigure(PreviewCharacterScript* figure) {
+    if (!figure) return;
+    for (auto* r : figure->gameObject()->GetComponentsInChildren<Renderer>(true)) r->sortingOrder += kOrder + 3;
+}
+
+// The player's avatar as a figure that only animates: the fighter, its body and its colliders go,
+// the player's weapon is in its hand.
+constexpr float kFigureScale = 240.0f;
+PreviewCharacterScript* MakeFigure(Transform* parent) {
+    CharacterListManager* list = CharacterListManager::Find();
+    GameObject* go = list ? list->InstantiateAvaterChara() : nullptr;
+    if (!go) return nullptr;
+    go->set_name("PreviewChara");
+    go->transform()->SetParent(parent, false);
+    go->transform()->set_localPosition({0, 0, 0});
+    go->transform()->set_localEulerAngles({0, 90, 0});
+    go->transform()->set_localScale({kFigureScale, kFigureScale, kFigureScale});
+    Transform* hand = nullptr;
+    if (auto* fighter = go->GetComponent<CharacterScript>()) {
+        hand = fighter->rightHandAnchor.get();
+        fighter->set_enabled(false);
+        Destroy(fighter);
+    }
+    auto* figure = go->AddComponent<PreviewCharacterScript>();
+    figure->avater = go->GetComponent<CharacterAvater>();
+    // The special attack's charge: a glow before the figure's hands.
+    GameObject* charge = Make("Charge", go->transform(), {0, 1.0f, 0.55f});
+    AddSprite(charge, Ui(), "title_glow", 3, 1.6f / kFigureScale);
+    charge->transform()->set_localEulerAngles({0, -90, 0});
+    figure->specialAttack = charge;
+    WeaponListManager* weapons = WeaponListManager::Find();
+    const int no = GameSaveData::GetSelectWeaponNo();
+    WeaponScript* weapon = hand && weapons ? weapons->InstantiateWeapon(no) : nullptr;
+    if (weapon) {
+        // The weapon only shows: no shots, no hits.
+        weapon->set_enabled(false);
+        Destroy(weapon);
+        GameObject* sword = Make("Sword", hand);
+        figure->Sword = sword;
+        Transform* t = weapon->transform();
+        t->SetParent(sword->transform(), false);
+        const float scale = kWeaponModelScale * kHintScale;
+        t->set_localScale({scale, scale, scale});
+        const Vector2 offset = weapons->GetHintPosOffset(no);
+        // In the plane of the hand (the fight's small step towards the camera is far too big at
+        // the screen's scale), drawn over the body.
+        t->set_localPosition({offset.x * kHintScale, offset.y * kHintScale, 0});
+        for (auto* r : weapon->gameObject()->GetComponentsInChildren<Renderer>(true)) r->sortingOrder += 1;
+    }
+    // Out of the physics: the battle's fighters stand in the same space behind the screen.
+    for (auto* c : go->GetComponentsInChildren<Collider2D>(true)) {
+        c->set_enabled(false);
+        Destroy(c);
+    }
+    for (auto* b : go->GetComponentsInChildren<Rigidbody2D>(true)) {
+        b->set_enabled(false);
+        Destroy(b);
+    }
+    RaiseFigure(figure);
+    return figure;
+}
+
+void BuildNewActionScreen(NewActionManager* m, Transform* root) {
+    const int o = kOrder;
+    Dim(root, o, 0.7f);
+    GameObject* glow = Make("Afterglow", root, {0, -60, 1});
+    AddSprite(glow, Side(), "rays", o + 1, 1.15f);
+    m->afterglow = glow->transform();
+    AddText(Make("Headline", root, {0, 470, -1}), "NEW ATTACK!", 92, kGold, 10, o + 4);
+    GameObject* name = Make("AttackName", root, {0, 350, -1});
+    m->attackNameTexts.push_back(AddText(name, "", 64, Color::white(), 7, o + 4));
+
+    GameObject* shadow = Make("Shadow", root, {0, -240, -1});
+    AddSprite(shadow, Ui(), "hud_pill", o + 2, 0.0f)->set_scale({3.6f, 0.7f, 1});
+    m->shadowSprite = shadow->transform();
+    m->figureAnchor = Make("FigureAnchor", root, {110, -235, 0})->transform();
+    m->figureSource = MakeFigure;
+    m->figureZ = -2;  // the screen camera stands 80 in front of the screen
+
+    m->okButton = WordButton(root, "OKButton", {0, -470, -5}, "button_green", nullptr, "OK", {360, 130}, 72, o + 4,
+                             Callback<>::Bind(m, &NewActionManager::ClickPlayButton));
+    const Vector2 wide{460, 130};
+    GameObject* video = WordButton(root, "RewardButton", {0, -470, -5}, "button_blue", "icon_video", "UNLOCK", wide,
+                                   60, o + 4, Callback<>::Bind(m, &NewActionManager::ClickRewardButton));
+    m->rewardButton = video;
+    m->rewardFade = VideoCover(video, wide, o + 4);
+    m->noThanksButton = NoThanks(root, {0, -585, -5}, o + 4, Callback<>::Bind(m, &NewActionManager::ClickPlayButton));
+}
+
 }  // namespace
 
 void BuildAfterFightScreens(Transform* parent) {
@@ -162,7 +262,9 @@ void BuildAfterFightScreens(Transform* parent) {
 
     GameObject* attack = Make("NewActionManager", screens->transform());
     auto* newAction = attack->AddComponent<NewActionManager>();
-    newAction->rootObj = Make("NewActionRoot", attack->transform());
+    GameObject* attackRoot = Make("NewActionRoot", attack->transform());
+    BuildNewActionScreen(newAction, attackRoot->transform());
+    newAction->rootObj = attackRoot;
 }
 
 }  // namespace content

@@ -1,0 +1,78 @@
+// The new-attack screen: the attack opened by the level just won, the figure repeating it, and OK
+// back to the hub.
+#include <algorithm>
+
+#include "battle/screens/NewActionManager.h"
+#include "battle/screens/PreviewCharacterScript.h"
+#include "battle/fighter/CharacterAvater.h"
+#include "engine/render/TextMesh.h"
+#include "framework/CommonUIManager.h"
+#include "tests/battle/screens/AfterFightScreens.h"
+
+namespace {
+
+class NewActionScreen : public AfterFightScreens {
+protected:
+    static int Figures(const NewActionManager* m) {
+        int n = 0;
+        for (engine::Transform* t : m->figureAnchor->children())
+            if (!t->gameObject()->IsDestroyPending() && t->gameObject()->GetComponent<PreviewCharacterScript>()) ++n;
+        return n;
+    }
+    // Frames until the figure next starts an attack (its state turns to ATTACK), at most `limit`.
+    static float SecondsToNextAttack(const NewActionManager* m, float limit) {
+        int frames = 0;
+        while (m->chara->State == PreviewCharacterScript::StateType::ATTACK && frames < limit * 60) Frames(1), ++frames;
+        while (m->chara->State != PreviewCharacterScript::StateType::ATTACK && frames < limit * 60) Frames(1), ++frames;
+        return static_cast<float>(frames) / 60.0f;
+    }
+};
+
+TEST_F(NewActionScreen, EachBorderNamesItsAttackAndTheFigureRepeatsItAtItsInterval) {
+    struct Case {
+        int won;
+        const char* name;
+        float interval;
+        const char* shot;
+    };
+    const Case cases[] = {{6, "Jump & Attack", 1.8f, "new_attack_jump"},
+                          {11, "Spin & Attack", 2.0f, "new_attack_spin"},
+                          {16, "Special Attack", 3.0f, "new_attack_special"}};
+    OpenAtFight(cases[0].won + 1);
+    NewActionManager* m = NewActionManager::Instance();
+    ASSERT_NE(m, nullptr);
+    CommonUIManager* hud = CommonUIManager::Instance();
+    ASSERT_NE(hud, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::PlayerPrefs::SetInt(GameSaveData::PREF_HIGH_LEVEL, c.won + 1);
+        game->SetState(State::RESULT);
+        m->Show(c.won);
+        Frames(2);
+        ASSERT_TRUE(m->chara);
+        EXPECT_EQ(Figures(m), 1);  // a second opening leaves one figure
+        EXPECT_EQ(m->attackNameTexts[0]->text(), c.name);
+        EXPECT_EQ(m->chara->State, PreviewCharacterScript::StateType::ATTACK);  // at once
+        EXPECT_TRUE(Shown(m->okButton));
+        EXPECT_FALSE(Shown(m->rewardButton) || Shown(m->noThanksButton));
+        EXPECT_FALSE(hud->pointText->gameObject()->activeInHierarchy());
+        ASSERT_TRUE(m->chara->avater);
+        Seconds(0.4f);
+        Shot(c.shot);
+        const float next = SecondsToNextAttack(m, 5) + 0.4f;
+        EXPECT_NEAR(next, c.interval, 0.05f);
+        EXPECT_NEAR(SecondsToNextAttack(m, 5), c.interval, 0.05f);
+        if (c.won != 16) m->Hide();
+    }
+    Tap(m->okButton.get());
+    EXPECT_EQ(game->CurrentState(), State::DRAW);
+    EXPECT_FALSE(Shown(m->rootObj));
+    EXPECT_TRUE(hud->pointText->gameObject()->activeInHierarchy());
+    // Hidden, it starts no new run.
+    const float t = m->timeCount;
+    Seconds(4);
+    EXPECT_FLOAT_EQ(m->timeCount, t);
+    EXPECT_EQ(NewActionManager::ShowcaseFor(7), nullptr);
+}
+
+}  // namespace
