@@ -96,6 +96,7 @@ void MainScene::Show() {
     if (stageObj) engine::Destroy(stageObj->gameObject());
     stageObj = nullptr;
     if (camera) camera->gameObject()->SetActive(true);
+    RestoreBattleCamera();
 
     const int level = GameSaveData::GetHighLevel();
     IsLastArea = true;

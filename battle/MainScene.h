@@ -24,6 +24,7 @@ class Transform;
 }  // namespace engine
 class CharacterScript;
 class DrawingManager;
+class SpecialRoulette;
 class StageData;
 class SwordScript;
 class BonusStageTreasureBox;
@@ -76,6 +77,7 @@ public:
     // The reward boxes after a boss win: the weapon box, and the coin box past the last pack.
     engine::Ref<BonusStageTreasureBox> weaponBox;
     engine::Ref<BonusStageTreasureBox> treasureBox;
+    engine::Ref<SpecialRoulette> specialRoulette;
 
     // Run-time state.
     engine::Ref<CharacterScript> myChara;
@@ -148,6 +150,12 @@ public:
     void ClickDeleteButton();
     void ClickDebugButton();
     void InitDraw();
+
+    // The special move (battle/MainSceneSpecialMove.cpp): the roulette, and its callback that
+    // hands the standing enemies to the cut-scene.
+    void ShowSpecialRoulette();
+    void SpecialMove();
+    void RestoreBattleCamera();
 
 private:
     bool InBattle() const;

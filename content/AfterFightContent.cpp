@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/screens/ChallengeManager.h"
 #include "battle/screens/GiftBoxManager.h"
 #include "battle/screens/GiftBoxScript.h"
 #include "battle/screens/GiftCoinAnimation.h"
@@ -10,6 +11,7 @@
 #include "battle/fighter/CharacterScript.h"
 #include "battle/screens/NewActionManager.h"
 #include "battle/screens/PreviewCharacterScript.h"
+#include "battle/screens/RewardTreasureManager.h"
 #include "battle/WeaponScript.h"
 #include "content/DrawingContent.h"
 #include "drawing/WeaponListManager.h"
@@ -24,6 +26,7 @@
 #include "engine/Callback.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/render/ClippedSprite.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextMesh.h"
@@ -177,12 +180,8 @@ PreviewCharacterScript* MakeFigure(Transform* parent) {
     go->transform()->set_localPosition({0, 0, 0});
     go->transform()->set_localEulerAngles({0, 90, 0});
     go->transform()->set_localScale({kFigureScale, kFigureScale, kFigureScale});
-    Transform* hand = nullptr;
-    if (auto* fighter = go->GetComponent<CharacterScript>()) {
-        hand = fighter->rightHandAnchor.get();
-        fighter->set_enabled(false);
-        Destroy(fighter);
-    }
+    auto* fighter = go->GetComponent<CharacterScript>();
+    Transform* hand = fighter ? fighter->rightHandAnchor.get() : nullptr;
     auto* figure = go->AddComponent<PreviewCharacterScript>();
     figure->avater = go->GetComponent<CharacterAvater>();
     // The special attack's charge: a glow before the figure's hands.
@@ -209,15 +208,7 @@ PreviewCharacterScript* MakeFigure(Transform* parent) {
         t->set_localPosition({offset.x * kHintScale, offset.y * kHintScale, 0});
         for (auto* r : weapon->gameObject()->GetComponentsInChildren<Renderer>(true)) r->sortingOrder += 1;
     }
-    // Out of the physics: the battle's fighters stand in the same space behind the screen.
-    for (auto* c : go->GetComponentsInChildren<Collider2D>(true)) {
-        c->set_enabled(false);
-        Destroy(c);
-    }
-    for (auto* b : go->GetComponentsInChildren<Rigidbody2D>(true)) {
-        b->set_enabled(false);
-        Destroy(b);
-    }
+    StripFighter(go);
     RaiseFigure(figure);
     return figure;
 }
@@ -249,7 +240,75 @@ void BuildNewActionScreen(NewActionManager* m, Transform* root) {
     m->noThanksButton = NoThanks(root, {0, -585, -5}, o + 4, Callback<>::Bind(m, &NewActionManager::ClickPlayButton));
 }
 
+void BuildChallengeScreen(ChallengeManager* m, Transform* root) {
+    const int o = kOrder;
+    Dim(root, o, 0.7f);
+    GameObject* glow = Make("Afterglow", root, {0, 90, 1});
+    AddSprite(glow, Side(), "rays", o + 1, 1.2f);
+    m->afterglow = glow->transform();
+    AddText(Make("Headline", root, {0, 470, -1}), "CHALLENGE!", 96, kGold, 10, o + 4);
+    AddText(Make("Offer", root, {0, 360, -1}), "Fight the next stage", 42, Color::white(), 6, o + 4);
+    AddText(Make("Offer2", root, {0, 300, -1}), "through your fighter's eyes!", 42, Color::white(), 6, o + 4);
+    GameObject* disc = Make("Disc", root, {0, 90, -1});
+    AddSprite(disc, HubArt::Sprites(), "hub_disc", o + 2, 2.6f);
+    AddSprite(Make("Icon", disc->transform(), {0, 0, -0.5f}), HubArt::Sprites(), "icon_power", o + 3, 2.4f);
+
+    const Vector2 wide{460, 130};
+    GameObject* video = WordButton(root, "RewardButton", {0, -330, -5}, "button_blue", "icon_video", "PLAY", wide, 64,
+                                   o + 4, Callback<>::Bind(m, &ChallengeManager::ClickRewardButton));
+    m->rewardButton = video;
+    m->rewardFade = VideoCover(video, wide, o + 4);
+    m->playButton = WordButton(root, "PlayButton", {0, -330, -5}, "button_green", nullptr, "PLAY", wide, 72, o + 4,
+                               Callback<>::Bind(m, &ChallengeManager::ClickPlayButton));
+    m->noThanksButton = NoThanks(root, {0, -450, -5}, o + 4, Callback<>::Bind(m, &ChallengeManager::ClickNoThanksButton));
+}
+
+void BuildTreasureScreen(RewardTreasureManager* m, Transform* root) {
+    const int o = kOrder;
+    Dim(root, o, 0.7f);
+    GameObject* glow = Make("Afterglow", root, {0, 80, 1});
+    m->afterglowSprite = AddSprite(glow, Side(), "rays", o + 1, 1.3f);
+    AddText(Make("Headline", root, {0, 470, -1}), "TREASURE", 96, kGold, 10, o + 4);
+
+    GameObject* group = Make("TreasureBoxGroup", root, {0, 80, -1});
+    // The empty box in shadow, and over it the box filled up to the gauge.
+    GameObject* empty = Make("Empty", group->transform());
+    AddSprite(empty, HubArt::Sprites(), "bonus_treasurebox", o + 2, 3.0f)->set_color(Color(0.25f, 0.25f, 0.32f, 1));
+    GameObject* filled = Make("Filled", group->transform(), {0, 0, -0.5f});
+    auto* clipped = filled->AddComponent<ClippedSprite>();
+    clipped->SetSprite(HubArt::Sprites(), "bonus_treasurebox");
+    clipped->set_scale({3.0f, 3.0f, 1});
+    clipped->sortingOrder = o + 3;
+    m->treasureBoxSprite = clipped;
+    m->percentText = AddText(Make("Percent", group->transform(), {0, -250, -1}), "0%", 80, Color::white(), 8, o + 4);
+    m->treasureBoxGroup = group;
+
+    GameObject* skin = Make("GetSkinGroup", root, {0, 80, -1});
+    AddText(Make("Label", skin->transform(), {0, 0, -1}), "NEW OUTFIT!", 72, kGold, 8, o + 4);
+    skin->SetActive(false);
+    m->getSkinGroup = skin;
+    GameObject* next = WordButton(root, "NextButton", {0, -450, -5}, "button_green", nullptr, "NEXT", {360, 130}, 72, o + 4,
+                                  Callback<>::Bind(m, &RewardTreasureManager::ClickNextButton));
+    next->SetActive(false);
+    m->nextButton = next;
+}
+
 }  // namespace
+
+void StripFighter(GameObject* go) {
+    if (auto* fighter = go->GetComponent<CharacterScript>()) {
+        fighter->set_enabled(false);
+        Destroy(fighter);
+    }
+    for (auto* c : go->GetComponentsInChildren<Collider2D>(true)) {
+        c->set_enabled(false);
+        Destroy(c);
+    }
+    for (auto* b : go->GetComponentsInChildren<Rigidbody2D>(true)) {
+        b->set_enabled(false);
+        Destroy(b);
+    }
+}
 
 void BuildAfterFightScreens(Transform* parent) {
     GameObject* screens = Make("AfterFightScreens", parent, {0, 0, kZ});
@@ -265,6 +324,18 @@ void BuildAfterFightScreens(Transform* parent) {
     GameObject* attackRoot = Make("NewActionRoot", attack->transform());
     BuildNewActionScreen(newAction, attackRoot->transform());
     newAction->rootObj = attackRoot;
+
+    GameObject* challenge = Make("ChallengeManager", screens->transform());
+    auto* offer = challenge->AddComponent<ChallengeManager>();
+    GameObject* offerRoot = Make("ChallengeRoot", challenge->transform());
+    BuildChallengeScreen(offer, offerRoot->transform());
+    offer->rootObj = offerRoot;
+
+    GameObject* treasure = Make("RewardTreasureManager", screens->transform());
+    auto* gauge = treasure->AddComponent<RewardTreasureManager>();
+    GameObject* gaugeRoot = Make("RewardTreasureRoot", treasure->transform());
+    BuildTreasureScreen(gauge, gaugeRoot->transform());
+    gauge->rootObj = gaugeRoot;
 }
 
 }  // namespace content

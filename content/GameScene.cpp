@@ -19,6 +19,7 @@
 #include "battle/support/GlobalCameraManager.h"
 #include "content/ShopContent.h"
 #include "content/ResultContent.h"
+#include "content/SpecialMoveContent.h"
 #include "content/SoundEffects.h"
 #include "content/BonusContent.h"
 #include "content/SideModeContent.h"
@@ -131,6 +132,7 @@ void RegisterMainGameTemplate() {
 
     GameObject* battle = Make("MainScene", t->transform());
     BuildBattleScreen(battle->AddComponent<MainScene>());
+    BuildSpecialMove(battle->GetComponent<MainScene>());
     BuildAfterFightScreens(t->transform());
     BuildResultScreens(t->transform());
 

@@ -4,6 +4,7 @@
 
 #include "battle/screens/GiftBoxScript.h"
 #include "battle/screens/GiftCoinAnimation.h"
+#include "battle/screens/RewardScreen.h"
 #include "drawing/InkListManager.h"
 #include "drawing/InkObj.h"
 #include "engine/Engine.h"
@@ -19,23 +20,13 @@
 #include "services/AdManager.h"
 
 namespace {
+using RewardScreen::ButtonSound;
+using RewardScreen::SetActive;
+using RewardScreen::VideoReady;
 // Both counters count wins, which no level range exceeds; a damaged store's extremes are read
 // within that range, so the sums below cannot overflow.
 int WinCounter(const char* key, int defaultValue) {
     return std::clamp(engine::PlayerPrefs::GetInt(key, defaultValue), 0, GameSaveData::MAX_STAGE);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool v) {
-    if (go) go->SetActive(v);
-}
-
-void ButtonSound() {
-    if (AudioManager* a = AudioManager::Instance()) a->SePlay(AudioManager::SE_INDEX::BUTTON_COMMON);
-}
-
-bool VideoReady() {
-    AdManager* ads = AdManager::Find();
-    return ads && ads->IsRewardedVideoAvailable();
 }
 
 // A copy of a prize template beside the opened box, shown.

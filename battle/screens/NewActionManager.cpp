@@ -1,6 +1,7 @@
 #include "battle/screens/NewActionManager.h"
 
 #include "battle/screens/PreviewCharacterScript.h"
+#include "battle/screens/RewardScreen.h"
 #include "engine/Engine.h"
 #include "engine/Transform.h"
 #include "engine/render/TextMesh.h"
@@ -12,16 +13,9 @@
 #include "services/AdManager.h"
 
 namespace {
-void SetActive(const engine::Ref<engine::GameObject>& go, bool v) {
-    if (go) go->SetActive(v);
-}
-void ButtonSound() {
-    if (AudioManager* a = AudioManager::Instance()) a->SePlay(AudioManager::SE_INDEX::BUTTON_COMMON);
-}
-bool VideoReady() {
-    AdManager* ads = AdManager::Find();
-    return ads && ads->IsRewardedVideoAvailable();
-}
+using RewardScreen::ButtonSound;
+using RewardScreen::SetActive;
+using RewardScreen::VideoReady;
 void SetActivePoint(bool v) {
     if (CommonUIManager* hud = CommonUIManager::Find()) hud->SetActivePoint(v);
 }
