@@ -4,6 +4,7 @@
 
 #include "battle/MainScene.h"
 #include "battle/fighter/CharacterScript.h"
+#include "battle/fighter/EnemyCharacter.h"
 #include "battle/fighter/SpecialMoveManager.h"
 #include "battle/fighter/SpecialRoulette.h"
 #include "battle/weapons/SwordScript.h"
@@ -23,6 +24,7 @@ void MainScene::SpecialMove() {
     std::vector<CharacterScript*> standing;
     for (auto& e : enemyCharas) {
         if (!e || e->IsFall) continue;
+        if (auto* mind = e->GetComponent<EnemyCharacter>()) mind->set_enabled(false);
         engine::Transform* t = e->transform();
         t->set_localPosition({1.5f, 0, t->localPosition().z});
         if (e->rigidbody2D) e->rigidbody2D->set_velocity({});

@@ -3,11 +3,21 @@
 #include "battle/fighter/CharacterScript.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
-void EnemyCharacterSpecialMove::Awake() { chara = GetComponent<CharacterScript>(); }
+void EnemyCharacterSpecialMove::Awake() {
+    chara = GetComponent<CharacterScript>();
+    for (auto* c : gameObject()->GetComponentsInChildren<engine::CapsuleCollider2D>(true))
+        if (!c->isTrigger()) bodyColliders.emplace_back(c);
+}
+
+void EnemyCharacterSpecialMove::FixedUpdate() {
+    for (auto& c : bodyColliders)
+        if (c && !c->enabled()) c->set_enabled(true);
+}
 
 int EnemyCharacterSpecialMove::PanelOf(const std::string& tag) {
     const char* tags[] = {TAG_BONUS_0, TAG_BONUS_1, TAG_BONUS_2, TAG_BONUS_3, TAG_BONUS_4};
