@@ -19,6 +19,8 @@
 #include "engine/ScriptedInput.h"
 #include "framework/GameManager.h"
 #include "framework/GameSaveData.h"
+#include "engine/render/Graphics.h"
+#include "tests/content/ContactSheet.h"
 #include "tests/content/ScriptedPlay.h"
 
 using State = GameManager::StateType;
@@ -41,6 +43,7 @@ protected:
 };
 
 TEST_F(ShopPlay, AHatBoughtWithCoinsIsWornIntoTheFight) {
+    engine::Graphics& screen = engine::Graphics::Open(750, 1334);
     RunTo(200);
     ASSERT_EQ(GameManager::Instance()->CurrentState(), State::SKIN_SELECT);
     SkinSelectScene* shop = SkinSelectScene::Instance();
@@ -73,6 +76,10 @@ TEST_F(ShopPlay, AHatBoughtWithCoinsIsWornIntoTheFight) {
     CharacterScript* me = scene->GetMyChara();
     ASSERT_NE(me, nullptr);
     EXPECT_TRUE(Wears(me->avater.get(), hat));
+    // For the eye: the fight's fighter in the bought hat.
+    RunTo(920);
+    EXPECT_TRUE(screen.SavePNG(testsheet::BuildFolderFile("shop_hat_in_the_fight.png")));
+    engine::Graphics::Close();
 }
 
 }  // namespace
