@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/MainScene.h"
+#include "battle/fighter/CharacterAvater.h"
 #include "battle/fighter/CharacterScript.h"
 #include "battle/fighter/CharacterSpecialMove.h"
 #include "battle/fighter/EnemyCharacterSpecialMove.h"
@@ -88,6 +89,7 @@ TEST_F(SpecialMove, OnLevelOneAStopOverTheTenZoneSwingsOnToTheFirstScoringZone) 
 // 20 points: the cut-scene's rig instead of the battle's, the enemies blown onto the panels,
 // the win, then the battle camera again; and a fight set up after a cut-scene has its camera.
 TEST_F(SpecialMove, TheCutSceneBlowsTheEnemiesOntoThePanelsAndGivesTheCameraBack) {
+    GameSaveData::SetSelectSkinNo(SkinListManager::Type::HEAD, 3, true);  // the hat bought in the shop
     MainScene* battle = Fight(2);
     ASSERT_NE(battle, nullptr);
     SpecialRoulette* r = battle->specialRoulette.get();
@@ -108,6 +110,9 @@ TEST_F(SpecialMove, TheCutSceneBlowsTheEnemiesOntoThePanelsAndGivesTheCameraBack
     EXPECT_FALSE(BattleRig(battle)->activeSelf());
     EXPECT_TRUE(cut->camera->transform()->parent()->gameObject()->activeSelf());
     EXPECT_TRUE(cut->chara->gameObject()->activeSelf());
+    ASSERT_TRUE(cut->chara->avatar);
+    ASSERT_GT(cut->chara->avatar->headSkinObj.size(), 3u);
+    EXPECT_TRUE(cut->chara->avatar->headSkinObj[3]->activeSelf()) << "the stand-in wears the saved hat";
     Shot("special_move_charge");
     Seconds(1.2f);
     EXPECT_TRUE(cut->isFlyEnemy);

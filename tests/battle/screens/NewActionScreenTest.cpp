@@ -39,6 +39,7 @@ TEST_F(NewActionScreen, EachBorderNamesItsAttackAndTheFigureRepeatsItAtItsInterv
                           {11, "Spin & Attack", 2.0f, "new_attack_spin"},
                           {16, "Special Attack", 3.0f, "new_attack_special"}};
     OpenAtFight(cases[0].won + 1);
+    GameSaveData::SetSelectSkinNo(SkinListManager::Type::HEAD, 3, true);  // the hat bought in the shop
     NewActionManager* m = NewActionManager::Instance();
     ASSERT_NE(m, nullptr);
     CommonUIManager* hud = CommonUIManager::Instance();
@@ -57,6 +58,8 @@ TEST_F(NewActionScreen, EachBorderNamesItsAttackAndTheFigureRepeatsItAtItsInterv
         EXPECT_FALSE(Shown(m->rewardButton) || Shown(m->noThanksButton));
         EXPECT_FALSE(hud->pointText->gameObject()->activeInHierarchy());
         ASSERT_TRUE(m->chara->avater);
+        ASSERT_GT(m->chara->avater->headSkinObj.size(), 3u);
+        EXPECT_TRUE(m->chara->avater->headSkinObj[3]->activeSelf()) << "the figure wears the saved hat";
         Seconds(0.4f);
         Shot(c.shot);
         const float next = SecondsToNextAttack(m, 5) + 0.4f;
@@ -74,5 +77,45 @@ TEST_F(NewActionScreen, EachBorderNamesItsAttackAndTheFigureRepeatsItAtItsInterv
     EXPECT_FLOAT_EQ(m->timeCount, t);
     EXPECT_EQ(NewActionManager::ShowcaseFor(7), nullptr);
 }
+
+// The screen never offers its video (the attack opens with the level), but its handlers work and
+// whatever the video does the screen keeps a way on.
+class NewActionVideo : public NewActionScreen, public ::testing::WithParamInterface<engine::AdMediation::Mode> {};
+
+TEST_P(NewActionVideo, TheVideoHandlersLeaveAWayOnWhateverTheVideoDoes) {
+    OpenAtFight(12);
+    NewActionManager* m = NewActionManager::Instance();
+    ASSERT_NE(m, nullptr);
+    engine::AdMediation::SetMode(GetParam());
+    m->Show(11);
+    Frames(2);
+    EXPECT_EQ(m->rewardFade->activeSelf(), GetParam() == Mode::None);  // under the hidden video button
+    const int opened = GameSaveData::GetOpenAttackButtonNo();
+    m->ClickRewardButton();
+    Seconds(1.5f);
+    if (GetParam() == Mode::Ready) {
+        EXPECT_EQ(game->CurrentState(), State::DRAW);
+        EXPECT_EQ(GameSaveData::GetOpenAttackButtonNo(), opened + 1);
+        return;
+    }
+    EXPECT_EQ(GameSaveData::GetOpenAttackButtonNo(), opened);
+    ASSERT_TRUE(Shown(m->okButton));
+    EXPECT_EQ(Shown(m->noThanksButton), GetParam() != Mode::None);
+    Tap(m->okButton.get());
+    EXPECT_EQ(game->CurrentState(), State::DRAW);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, NewActionVideo,
+                         ::testing::Values(engine::AdMediation::Mode::Ready, engine::AdMediation::Mode::None,
+                                           engine::AdMediation::Mode::Fail, engine::AdMediation::Mode::Close),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case engine::AdMediation::Mode::Ready: return "Rewarded";
+                                 case engine::AdMediation::Mode::None: return "NoneReady";
+                                 case engine::AdMediation::Mode::Fail: return "ShowFailed";
+                                 case engine::AdMediation::Mode::Close: return "ClosedWithoutReward";
+                             }
+                             return "";
+                         });
 
 }  // namespace
