@@ -69,8 +69,10 @@ void WeaponScript::Init(int _weaponNo, WeaponListManager::WeaponType _weaponType
     WeaponListManager* list = WeaponListManager::Instance();
     const bool creature = sword && sword->Chara && sword->Chara->IsCreature;
     if (!creature) {
-        if (weaponType == WT::GUN || weaponType == WT::BOW || weaponType == WT::ROCKET_PUNCH)
+        if (weaponType == WT::GUN || weaponType == WT::ROCKET_PUNCH)
             transform()->set_localEulerAngles({0, 0, GUN_TILT});
+        else if (weaponType == WT::BOW)
+            transform()->set_localEulerAngles({0, 0, GUN_TILT - BOW_UPRIGHT});
         else if (_isLefthand && list && list->IsReverseDualWield(_weaponNo))
             transform()->set_localEulerAngles({0, 180, 0});
     }
@@ -196,22 +198,24 @@ void WeaponScript::Fire(engine::Transform* anchor, int seIndex, bool flash, floa
     if (seIndex >= 0)
         if (AudioManager* audio = AudioManager::Instance()) audio->SePlay(static_cast<SE>(seIndex));
     const engine::Vector3 muzzle = gunshotAnchor->position();
-    if (flash && gunshotEffect) {
-        engine::GameObject* fx = engine::Instantiate(gunshotEffect->gameObject(), anchor);
-        fx->transform()->set_position(muzzle);
-        fx->transform()->set_rotation(gunshotAnchor->rotation());
-        fx->SetActive(true);
-        if (auto* ps = fx->GetComponent<engine::ParticleSystem>()) ps->Play();
-        engine::Destroy(fx, kFlashLife);
-    }
     engine::Vector3 dir = gunshotAnchor->forward();
     if (spread)
         dir = (dir + engine::Vector3{0, engine::Random::Range(-SPREAD_UP, SPREAD_UP), engine::Random::Range(-SPREAD_DEPTH, SPREAD_DEPTH)})
                   .normalized();
+    // The fight is flat: the shot flies along its own x, turned in the plane to the shot's way;
+    // the flash bursts along its own up.
+    const float angle = std::atan2(dir.y, dir.x) * engine::Mathf::Rad2Deg;
+    if (flash && gunshotEffect) {
+        engine::GameObject* fx = engine::Instantiate(gunshotEffect->gameObject(), anchor);
+        fx->transform()->set_position(muzzle);
+        fx->transform()->set_rotation(engine::Quaternion::Euler(0, 0, angle - 90));
+        fx->SetActive(true);
+        if (auto* ps = fx->GetComponent<engine::ParticleSystem>()) ps->Play();
+        engine::Destroy(fx, kFlashLife);
+    }
     engine::GameObject* shot = engine::Instantiate(bullet->gameObject(), anchor);
     shot->transform()->set_position(muzzle + engine::Vector3{0, blur, 0});
-    // The fight is flat: the shot flies along its own x, turned in the plane to the shot's way.
-    shot->transform()->set_rotation(engine::Quaternion::Euler(0, 0, std::atan2(dir.y, dir.x) * engine::Mathf::Rad2Deg));
+    shot->transform()->set_rotation(engine::Quaternion::Euler(0, 0, angle));
     auto* b = shot->GetComponent<BulletScript>();
     bulletObjs[0] = b;
     b->GunVector = dir;

@@ -41,6 +41,8 @@ public:
     static constexpr int BULLET_SLOTS = 10;
     static constexpr const char* CHARA_COLLIDER_NAME = "CharaCollider";
     static constexpr float GUN_TILT = 5.0f;  // degrees a gun or bow leans back in the hand
+    // A bow is drawn lying along the blade's axis; in the hand it stands upright, arrows ahead.
+    static constexpr float BOW_UPRIGHT = 90.0f;
     // The helicopter's spread, added to the muzzle's forward before normalising.
     static constexpr float SPREAD_UP = 0.03f, SPREAD_DEPTH = 0.1f;
 

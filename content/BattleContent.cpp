@@ -26,6 +26,7 @@
 #include "content/GimmickContent.h"
 #include "content/SceneKit.h"
 #include "content/TreasureBoxContent.h"
+#include "content/WeaponRigs.h"
 #include "drawing/DrawScene.h"
 #include "engine/Callback.h"
 #include "engine/Engine.h"
@@ -208,6 +209,7 @@ void DressFighter(GameObject* t, bool myFlg) {
 void DressFighterCatalogues() {
     DressFighter(AvatarTemplate(), true);
     DressFighter(PoweredSuitTemplate(), true);
+    RigPoweredSuit(PoweredSuitTemplate());
     for (const std::string& name : MultiEnemyTemplateNames()) DressFighter(FighterTemplate(name), false);
     for (const std::string& name : BossTemplateNames()) DressFighter(FighterTemplate(name), false);
 }

@@ -7,6 +7,7 @@
 #include "battle/WeaponScript.h"
 #include "content/Catalogues.h"
 #include "content/FlatParts.h"
+#include "content/WeaponRigs.h"
 #include "content/WeaponShapes.h"
 #include "drawing/WeaponListManager.h"
 #include "drawing/WeaponPackObj.h"
@@ -62,6 +63,7 @@ GameObject* BuildWeapon(const WeaponShapeDef& def) {
     for (Vector2 p : def.outline) outline.push_back(p * kModelUnit);
     if (outline.size() < 3) engine::Log::Error("content: weapon " + std::to_string(def.no) + " has no silhouette");
     root->AddComponent<engine::PolygonCollider2D>()->set_points(std::move(outline));
+    RigWeapon(root, def);
     return root;
 }
 

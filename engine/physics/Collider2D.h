@@ -47,6 +47,10 @@ public:
     // Rides its own kinematic body under a moving hand (see above).
     bool held() const { return held_; }
     void set_held(bool value);
+    // A shot flies farther in one step than anything else moves: its path between two steps is
+    // swept however long it is (a collider that moves that far otherwise counts as put there).
+    bool sweepsLongPaths() const { return sweepsLongPaths_; }
+    void set_sweepsLongPaths(bool value) { sweepsLongPaths_ = value; }
     // How many times its fixtures were built: a held collider's stays put while it moves.
     uint32_t fixtureBuilds() const { return rt_.builds; }
 
@@ -112,6 +116,7 @@ private:
 
     bool isTrigger_ = false;
     bool held_ = false;
+    bool sweepsLongPaths_ = false;
     Vector2 offset_;
     std::shared_ptr<PhysicsMaterial2D> material_;
     uint32_t shapeVersion_ = 0;

@@ -128,7 +128,8 @@ bool ContactTracker::PathOf(const Collider2D* c, b2Transform& from) const {
     const b2Transform& now = c->rt_.body->GetTransform();
     b2Transform was(b2Vec2(it->second.x, it->second.y), b2Rot(it->second.angle));
     if (SamePose(was, now)) return false;
-    if (b2Distance(was.p, now.p) > kMaxSweepTranslation || std::fabs(WrapAngle(now.q.GetAngle() - was.q.GetAngle())) > kMaxSweepTurn)
+    if ((b2Distance(was.p, now.p) > kMaxSweepTranslation && !c->sweepsLongPaths_) ||
+        std::fabs(WrapAngle(now.q.GetAngle() - was.q.GetAngle())) > kMaxSweepTurn)
         return false;
     from = was;
     return true;

@@ -18,8 +18,8 @@
 // meets a small trigger it passed through between two steps: once (an enter, then the exit at
 // the next step if it is through). The path is cut into enough sub-steps that neither side
 // moves more than half the thinner one's width in one; a jump too far for one step (a body put
-// somewhere else) is not swept. A collider that is disabled or deactivated sends the exits of its
-// pairs as it leaves (after the batch under way); a destroyed one leaves the overlaps at once
+// somewhere else) is not swept, unless the collider sweeps long paths (a shot). A collider that
+// is disabled or deactivated sends the exits of its pairs as it leaves (after the batch under way); a destroyed one leaves the overlaps at once
 // and its exits come at the next step or as it is freed, whichever is first. One enabled over
 // something it already overlaps gets an enter at the next step.
 #include <cstdint>
