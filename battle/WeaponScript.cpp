@@ -183,8 +183,11 @@ SwordScript* WeaponScript::OwnerSword(Owner owner) const {
         case Owner::WeaponSword: return sword.get();
         case Owner::ParentSword: return parent ? parent->GetComponent<SwordScript>() : nullptr;
         case Owner::ParentChara: {
+            // The vehicles hang under their fighter; a hand-held launcher or machine gun that
+            // shoots the same way hangs under its sword, whose owner it is charged to instead.
             auto* chara = parent ? parent->GetComponent<CharacterScript>() : nullptr;
-            return chara ? chara->Sword.get() : nullptr;
+            if (chara) return chara->Sword.get();
+            return parent ? parent->GetComponent<SwordScript>() : nullptr;
         }
     }
     return nullptr;

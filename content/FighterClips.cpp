@@ -296,8 +296,9 @@ ClipPtr GunAttack(const Skeleton& s, Family f) {
         const P hit = Lunge(With(g, {{Torso, -18}, {UpperArmR, 88}, {LowerArmR, 0}, {HandR, -88}}), 0.16f);
         return ClipMaker(s, "Attack1", 0.45f, false, true).K(0, g).K(0.12f, pull).K(0.2f, hit).K(0.3f, hit).K(0.45f, g).Done();
     }
-    // A shot: the arm kicks up and the body rocks back.
-    const P kick = With(g, {{Torso, 8}, {Head, 0}, {UpperArmR, 100}, {LowerArmR, 12}, {HandR, -86}}, {-0.05f, 0});
+    // A shot: the arm kicks up and the body rocks back, the wrist keeping the gun level, since
+    // the shots fly where the muzzle points.
+    const P kick = With(g, {{Torso, 4}, {Head, 0}, {UpperArmR, 90}, {LowerArmR, 12}, {HandR, -102}}, {-0.05f, 0});
     return ClipMaker(s, "Attack1", 0.32f, false).K(0, g).K(0.05f, kick).K(0.32f, g).Done();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/WeaponScript.h"
+#include "battle/fighter/CharacterCollider.h"
 #include "battle/fighter/CharacterScript.h"
 #include "battle/weapons/BassScript.h"
 #include "battle/weapons/BulletElectricScooterScript.h"
@@ -49,7 +50,7 @@ constexpr int kOrderShot = 8, kOrderFlash = 9, kOrderBlast = 10;
 constexpr float kBodySize = 0.95f;
 constexpr float kBodyFighterScale = 0.01f;  // the fighter shrinks to this under its body
 constexpr float kBazookaLag = 0.15f;
-constexpr float kRocketPunchLag = 0.1f;
+constexpr float kRocketPunchLag = 0.16f;  // the fist leaves as the punch lands
 
 namespace ST {
 constexpr int NONE = 0, GATLING_GUN = 1, FLAMETHROWER = 2, LASER_GUN = 3, BOW = 4, BAZOOKA = 5, TANK = 6, CRANE = 7,
@@ -373,6 +374,7 @@ void Body(GameObject* root, WeaponScript* w, const WeaponShapeDef& def, float an
     auto* trigger = chara->AddComponent<engine::BoxCollider2D>();
     trigger->set_size({box.width * kModelUnit * 0.9f, box.height * kModelUnit * 0.9f});
     trigger->set_isTrigger(true);
+    chara->AddComponent<CharacterCollider>();
     w->createWeaponOnlyCharaCollider = chara;
     chara->SetActive(false);
 }
@@ -511,6 +513,7 @@ void RigWeapon(GameObject* root, const WeaponShapeDef& def) {
             GameObject* arm = Regroup(root, "Hook", {3, 4}, {cable.center().x, cable.y + cable.height}, {0, 90, 0});
             GameObject* hit = Child(arm->transform(), "IronBall");
             hit->transform()->set_position(root->transform()->TransformPoint(ModelPoint(ball.center())));
+            hit->transform()->set_rotation(root->transform()->rotation());  // its box lies in the model's plane
             hit->set_tag(IronBallCraneScript::TAG);
             auto* c = hit->AddComponent<engine::BoxCollider2D>();
             c->set_size({ball.width * kModelUnit, ball.height * kModelUnit});

@@ -5,6 +5,7 @@
 
 #include "battle/MainScene.h"
 #include "battle/WeaponScript.h"
+#include "battle/fighter/CharacterCollider.h"
 #include "battle/fighter/CharacterScript.h"
 #include "battle/fighter/FlatFacing.h"
 #include "battle/weapons/SwordScript.h"
@@ -56,7 +57,10 @@ void CharacterScript::BecomeWeaponBody() {
     if (!flat) flat = weapon->gameObject()->AddComponent<FlatFacing>();
     flat->turn = engine::Quaternion::Euler(0, weapon->bodyPose.facesLeft ? 180.0f : 0.0f, weapon->bodyPose.angle);
     flat->LateUpdate();
-    if (engine::GameObject* body = weapon->createWeaponOnlyCharaCollider.get()) body->SetActive(true);
+    if (engine::GameObject* body = weapon->createWeaponOnlyCharaCollider.get()) {
+        if (auto* hit = body->GetComponent<CharacterCollider>()) hit->chara = this;
+        body->SetActive(true);
+    }
     if (auto* collider = weapon->GetComponent<engine::PolygonCollider2D>()) {
         collider->set_held(false);
         collider->set_isTrigger(false);
