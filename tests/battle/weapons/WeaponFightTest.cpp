@@ -99,6 +99,13 @@ protected:
         }
     }
     CharacterScript* Me() const { return battle->myChara.get(); }
+    // The hit rule charged a contact with the enemy to the player's sword: a hit, a blow-off or
+    // a guarded hit (the enemy may be guarding).
+    bool Struck() const {
+        const CharacterScript* e = Enemy();
+        return e->DamageCount > hitsBefore || e->IsBlowOff || Me()->Sword->HitCount[static_cast<size_t>(e->EnemyNo)] > 0;
+    }
+    int hitsBefore = 0;
     CharacterScript* Enemy() const { return battle->enemyCharas.empty() ? nullptr : battle->enemyCharas[0].get(); }
     // Puts the enemy just ahead of the player, within reach of a hook or a fist.
     void BringEnemyClose(float gap) {
@@ -144,7 +151,7 @@ TEST_P(WeaponFight, AttackDoesWhatTheKindDoes) {
         EXPECT_FALSE(me->IsFall);
     }
 
-    const int hitsBefore = enemy->DamageCount;
+    hitsBefore = enemy->DamageCount;
     switch (want.kind) {
         case Kind::Swing: {
             me->Attack();
@@ -160,7 +167,7 @@ TEST_P(WeaponFight, AttackDoesWhatTheKindDoes) {
             EXPECT_EQ(static_cast<int>(seen.size()), want.shots) << def.name;
             EXPECT_EQ(classes.size(), 1u) << def.name;
             // The shots fly at the enemy standing ahead and strike it.
-            EXPECT_GT(enemy->DamageCount + (enemy->IsBlowOff ? 1 : 0), hitsBefore) << def.name << " missed";
+            EXPECT_TRUE(Struck()) << def.name << " missed";
             break;
         }
         case Kind::Hook: {
@@ -177,7 +184,7 @@ TEST_P(WeaponFight, AttackDoesWhatTheKindDoes) {
             EXPECT_GT(strike, 180.0f) << "swinging towards -60, read as " << strike;
             Frames(30);  // 0.85 s: back at rest
             EXPECT_FALSE(hook->collider2D->enabled());
-            EXPECT_GT(enemy->DamageCount + (enemy->IsBlowOff ? 1 : 0), hitsBefore) << "the hook missed";
+            EXPECT_TRUE(Struck()) << "the hook missed";
             break;
         }
         case Kind::Charge: {
@@ -193,7 +200,7 @@ TEST_P(WeaponFight, AttackDoesWhatTheKindDoes) {
             }
             EXPECT_TRUE(moved);
             EXPECT_FALSE(scooter->moveFlg) << "the charge never met the enemy";
-            EXPECT_GT(enemy->DamageCount + (enemy->IsBlowOff ? 1 : 0), hitsBefore) << "the charge did not strike";
+            EXPECT_TRUE(Struck()) << "the charge did not strike";
             break;
         }
         case Kind::Suit: {
@@ -207,7 +214,7 @@ TEST_P(WeaponFight, AttackDoesWhatTheKindDoes) {
             for (const auto& fist : me->poweredSuitHand) EXPECT_TRUE(fist->collider->enabled());
             Frames(36);
             for (const auto& fist : me->poweredSuitHand) EXPECT_FALSE(fist->collider->enabled());
-            EXPECT_GT(enemy->DamageCount + (enemy->IsBlowOff ? 1 : 0), hitsBefore) << "the fists missed";
+            EXPECT_TRUE(Struck()) << "the fists missed";
             break;
         }
     }
