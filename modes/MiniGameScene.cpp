@@ -404,6 +404,8 @@ void MiniGameScene::Hide() {
             engine::Destroy(text->gameObject());
         }
     getPointTextList.clear();
+    // Its result goes with it (the developer's way back leaves from the result screen too).
+    if (MiniGameResultManager* result = MiniGameResultManager::Find(); result && result->IsShowing()) result->Hide();
     SetActive(rootObj, false);
     CurrentState = StateType::NONE;
 }

@@ -280,6 +280,7 @@ TEST_F(MiniGameTest, DeveloperKeysActOnlyInDeveloperRuns) {
         Input::Key(KeyCode::R, false);
         Frames(1);
         EXPECT_EQ(GameManager::Instance()->CurrentState(), developer ? State::DRAW : State::MINI_GAME);
+        EXPECT_FALSE(MiniGameResultManager::Instance()->IsShowing()) << "no result left over the hub";
         TearDown();
     }
 }
