@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <bit>
 #include <climits>
@@ -386,10 +389,16 @@ bool PlayerPrefs::Open(const std::string& path) {
     store.path = path;
 
     std::string error;
-    store.db = OpenConnection(path, error);
-    if (!store.db) return FailToMemory(store, "cannot open '" + path + "' (" + error + ")");
-
-    CheckResult check = CheckAndLoad(store.db, store.values);
+    // A file the player may not read is of no more use than a damaged one: it is kept aside and
+    // the game saves to a new one.
+    std::error_code ec;
+    const bool mayNotRead = std::filesystem::is_regular_file(path, ec) && access(path.c_str(), R_OK) != 0 && errno == EACCES;
+    CheckResult check{FileState::Damaged, "the player may not read it"};
+    if (!mayNotRead) {
+        store.db = OpenConnection(path, error);
+        if (!store.db) return FailToMemory(store, "cannot open '" + path + "' (" + error + ")");
+        check = CheckAndLoad(store.db, store.values);
+    }
     if (check.state == FileState::Unreadable)
         return FailToMemory(store, "cannot read '" + path + "' (" + check.reason + ")");
 

@@ -265,6 +265,16 @@ std::string OurFileWithBrokenPages(const std::string& path) {
     return bytes;
 }
 
+std::string OurFileCutShort(const std::string& path) {
+    // A copy or a disk that stopped half way: the header promises pages that are not there.
+    PlayerPrefs::Open(path);
+    for (int i = 0; i < 400; ++i) PlayerPrefs::SetString("key" + std::to_string(i), std::string(100, 'v'));
+    PlayerPrefs::Close();
+    std::string bytes = ReadBytes(path).substr(0, 4096 + 1000);
+    WriteBytes(path, bytes);
+    return bytes;
+}
+
 class PlayerPrefsDamagedTest : public PlayerPrefsTest, public ::testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(PlayerPrefsDamagedTest, FileIsMovedAsideAndStoreStartsEmpty) {
@@ -294,7 +304,8 @@ INSTANTIATE_TEST_SUITE_P(Files, PlayerPrefsDamagedTest,
                          ::testing::Values(DamagedCase{"RandomBytes", RandomBytes}, DamagedCase{"TextFile", TextFile},
                                            DamagedCase{"ForeignDatabase", ForeignDatabase},
                                            DamagedCase{"ForeignTableInOurFile", ForeignTableInOurFile},
-                                           DamagedCase{"OurFileWithBrokenPages", OurFileWithBrokenPages}),
+                                           DamagedCase{"OurFileWithBrokenPages", OurFileWithBrokenPages},
+                                           DamagedCase{"OurFileCutShort", OurFileCutShort}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Stores that read but cannot be written. Each gets a saved value first, then is made unwritable.
@@ -376,6 +387,61 @@ TEST_F(PlayerPrefsTest, UnopenableFileKeepsValuesInMemoryAndSaveFails) {
     EXPECT_TRUE(log.Lines().empty());  // said once, by Open
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
     EXPECT_FALSE(fs::exists(dir_ + "/missing-folder"));
+}
+
+// Runs body as a player would (root may read and write anywhere, so the child becomes nobody);
+// body returns 0 or the number of the step that failed.
+int AsPlayer(const std::function<int()>& body) {
+    pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+}
+
+TEST_F(PlayerPrefsTest, AStoreThePlayerCannotReadIsMovedAsideAndANewOneIsSaved) {
+    ASSERT_TRUE(PlayerPrefs::Open(path_));
+    PlayerPrefs::SetInt("HAVE_POINT", 500);
+    PlayerPrefs::Close();
+    const std::string before = ReadBytes(path_);
+    fs::permissions(dir_, fs::perms::all);
+    fs::permissions(path_, fs::perms::none);
+    EXPECT_EQ(AsPlayer([&] {
+                  LogCapture log;
+                  if (PlayerPrefs::Open(path_)) return 1;
+                  if (log.Count("moved it to '" + path_ + ".damaged-1'") != 1 || log.Lines().size() != 1) return 2;
+                  if (PlayerPrefs::HasKey("HAVE_POINT")) return 3;
+                  PlayerPrefs::SetInt("HAVE_POINT", 7);
+                  if (!PlayerPrefs::Save()) return 4;
+                  PlayerPrefs::Close();
+                  if (!PlayerPrefs::Open(path_) || PlayerPrefs::GetInt("HAVE_POINT") != 7) return 5;
+                  PlayerPrefs::Close();
+                  return 0;
+              }),
+              0);
+    // The old store is kept, as it was.
+    std::error_code ec;
+    fs::permissions(path_ + ".damaged-1", fs::perms::owner_read | fs::perms::owner_write, ec);
+    EXPECT_EQ(ReadBytes(path_ + ".damaged-1"), before);
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write, ec);
+}
+
+TEST_F(PlayerPrefsTest, AFolderInPlaceOfTheStoreIsSaidOnceAndTheValuesPlayOnInMemory) {
+    fs::create_directories(path_ + "/inside");
+    LogCapture log;
+    EXPECT_FALSE(PlayerPrefs::Open(path_));
+    EXPECT_EQ(log.Lines().size(), 1u) << ::testing::PrintToString(log.Lines());
+    EXPECT_TRUE(log.Contains(path_));
+    PlayerPrefs::SetInt("HAVE_POINT", 3);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(PlayerPrefs::GetInt("HAVE_POINT"), 3);
+    PlayerPrefs::Close();
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(fs::is_directory(path_ + "/inside"));  // nothing of it moved or removed
 }
 
 TEST_F(PlayerPrefsTest, FileLockedByAnotherProcessIsNotMovedAside) {
