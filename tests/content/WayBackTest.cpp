@@ -11,6 +11,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/render/Camera.h"
+#include "framework/CommonUIManager.h"
 #include "framework/GameManager.h"
 #include "framework/LoadingManager.h"
 #include "framework/SceneManager.h"
@@ -67,6 +68,33 @@ TEST_F(WayBack, TheBackKeyLeavesTheShopsForTheHub) {
         Frames(30);
     }
     BackKey();  // on the hub itself the back key changes nothing
+    EXPECT_EQ(game->CurrentState(), State::DRAW);
+}
+
+TEST_F(WayBack, OnScreensWithoutALayerOfTheirOwnTheBackKeyChangesNothing) {
+    for (State screen : {State::TITLE, State::DRAW, State::START, State::BATTLE}) {
+        SCOPED_TRACE(GameManager::StateName(screen));
+        game->SetState(screen);
+        Frames(5);
+        const size_t layers = SceneManager::instance->LayerCount();
+        BackKey();
+        EXPECT_EQ(game->CurrentState(), screen);
+        EXPECT_EQ(SceneManager::instance->LayerCount(), layers);
+        game->SetState(State::DRAW);
+        Frames(30);
+    }
+}
+
+TEST_F(WayBack, TheBackKeyClosesTheOptionsDialogOverTheHubAndNothingBelowIt) {
+    const size_t layers = SceneManager::instance->LayerCount();
+    CommonUIManager* hud = CommonUIManager::Instance();
+    ASSERT_NE(hud, nullptr);
+    hud->ClickOptionButton();
+    Frames(40);
+    ASSERT_EQ(SceneManager::instance->LayerCount(), layers + 1);
+    BackKey();
+    Frames(40);
+    EXPECT_EQ(SceneManager::instance->LayerCount(), layers);
     EXPECT_EQ(game->CurrentState(), State::DRAW);
 }
 
