@@ -150,8 +150,9 @@ engine::Routine MiniGameResultManager::AskVideo() {
 void MiniGameResultManager::CompleteDoubleCoinsRewardedVideo(bool _success) {
     if (!IsShowing()) return;
     if (!_success) {
-        // Nothing more is paid; the arrow stays frozen and the button spent, and the way on is
-        // the next button.
+        // Nothing more is paid; the arrow stays frozen, and the way on is the next button, which
+        // takes the spent button's place (left showing, the spent one would take its taps).
+        SetActive(doubleCoinsButton, false);
         SetActive(nextButton, true);
         return;
     }

@@ -177,6 +177,13 @@ public:
             std::fflush(stdout);
             return 0;
         }
+        if (lock_.empty() && lastFrame_ < config_.frames + config_.wayHomeFrames) {
+            // Only the game asks to quit before the last frame (a developer's data wipe does).
+            std::printf("monkey: seed %u: the game quit itself at frame %ld on %s; screens:%s\n", config_.seed, lastFrame_,
+                        last_.Describe().c_str(), seen.c_str());
+            std::fflush(stdout);
+            return 0;
+        }
         if (lock_.empty()) lock_ = "the run ended before the way home was done, on " + last_.Describe();
         std::printf("monkey: seed %u: %s at frame %ld: %s; screens:%s\n", config_.seed,
                     stalledFight_ ? "FIGHT STALLED" : "SOFT LOCK", lastFrame_, lock_.c_str(), seen.c_str());

@@ -2,6 +2,9 @@
 // builds it.
 #include <gtest/gtest.h>
 
+#include "engine/Input.h"
+#include "engine/render/Camera.h"
+
 #include <string>
 
 #include "content/GameScene.h"
@@ -199,6 +202,24 @@ TEST_F(MiniGameScreensTest, TheVideoIsAskedOnceAndAFailedOneStillLeavesAWayOn) {
     result = PlayToResult({1, 0, 0, 0});
     Frames(2);
     EXPECT_TRUE(result->doubleCoinsFade->activeSelf());
+}
+
+// A finger, not a call: the next button must be the one under it once the video has failed.
+TEST_F(MiniGameScreensTest, AfterAFailedVideoATapOnTheNextButtonLeadsToTheHub) {
+    MiniGameResultManager* result = PlayToResult({2, 0, 0, 0});
+    Frames(60);
+    result->ClickDoubleCoinsButton();
+    Frames(65);
+    AdMediation::CloseVideo();
+    Frames(60);
+    ASSERT_TRUE(result->nextButton->activeInHierarchy());
+    const Vector3 at = Camera::main()->WorldToScreenPoint(result->nextButton->transform()->position());
+    Input::FingerDown(0, {at.x, at.y});
+    Frames(2);
+    Input::FingerUp(0, {at.x, at.y});
+    Frames(30);
+    EXPECT_FALSE(result->IsShowing());
+    EXPECT_EQ(Current(), State::DRAW);
 }
 
 }  // namespace
