@@ -1,5 +1,5 @@
 // One frame of a fight drawn in software at 750 x 1334: the game scene as the program opens it,
-// a fight started as the hub's FIGHT! starts it, stepped past the intro into the fight, then one
+// the title left for the hub and a fight started as the hub's FIGHT! starts it, stepped past the intro into the fight, then one
 // timed frame per iteration with the fighters moving and the camera following. Level 1 has one
 // enemy, level 15 five fighters on the platform. Arg 1 draws every frame in full.
 #include <benchmark/benchmark.h>
@@ -15,6 +15,7 @@
 #include "engine/render/Graphics.h"
 #include "framework/GameManager.h"
 #include "framework/GameSaveData.h"
+#include "modes/TitleScene.h"
 
 using engine::Engine;
 
@@ -37,6 +38,10 @@ void BM_FightFrameRendered(benchmark::State& state) {
         content::RegisterGameContent();
         Engine::Get().LoadScene(content::kGameScene);
         Frames(5);
+        // PLAY on the title leads into the hub, whose FIGHT! starts the fight.
+        if (TitleScene* title = TitleScene::Instance()) title->Hide();
+        GameManager::Instance()->SetState(GameManager::StateType::DRAW);
+        Frames(2);
         GameSaveData::selectStageNo = 0;
         GameManager::Instance()->SetState(GameManager::StateType::START);
         Frames(240);  // the intro's 3.5 s, then the fight

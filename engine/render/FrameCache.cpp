@@ -68,6 +68,43 @@ namespace {
 // A pixel of margin on each side: SDL rounds rectangle edges and triangle spans its own way.
 int Lo(float v) { return static_cast<int>(std::floor(v)) - 1; }
 int Hi(float v) { return static_cast<int>(std::ceil(v)) + 1; }
+
+// An opaque triangle of one colour written straight into the frame, row by row: SDL's software
+// renderer tests every pixel of a triangle's bounding box, which for long faces seen at a slant
+// (the fight's platform) is most of the screen, twice a quad. A pixel is covered when its centre
+// lies inside, left and top edges included, so two triangles sharing an edge neither overlap
+// nor leave a gap. False (nothing drawn) for corners that are not finite numbers.
+bool FillTriangle(SDL_Surface* s, SDL_Rect clip, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    const SDL_FPoint* p[3] = {&a.position, &b.position, &c.position};
+    for (const SDL_FPoint* q : p)
+        if (!std::isfinite(q->x) || !std::isfinite(q->y)) return false;
+    const uint32_t colour = SDL_MapRGBA(s->format, a.color.r, a.color.g, a.color.b, a.color.a);
+    const float minY = std::min({p[0]->y, p[1]->y, p[2]->y}), maxY = std::max({p[0]->y, p[1]->y, p[2]->y});
+    const int y0 = std::max(clip.y, static_cast<int>(std::ceil(minY - 0.5f)));
+    const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY - 0.5f)));
+    for (int y = y0; y < y1; ++y) {
+        const float yc = static_cast<float>(y) + 0.5f;
+        float xl = INFINITY, xr = -INFINITY;
+        for (int i = 0; i < 3; ++i) {
+            const SDL_FPoint& u = *p[i];
+            const SDL_FPoint& v = *p[(i + 1) % 3];
+            if ((u.y <= yc) == (v.y <= yc)) continue;  // the row does not cross this edge
+            const float x = u.x + (yc - u.y) * (v.x - u.x) / (v.y - u.y);
+            xl = std::min(xl, x);
+            xr = std::max(xr, x);
+        }
+        const int x0 = std::max(clip.x, static_cast<int>(std::ceil(xl - 0.5f)));
+        const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(xr - 0.5f)));
+        if (x0 >= x1) continue;
+        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+        std::fill(row + x0, row + x1, colour);
+    }
+    return true;
+}
+
+bool SameColour(const SDL_Color& x, const SDL_Color& y) {
+    return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+}
 }  // namespace
 
 void FrameCache::Fill(const SDL_FRect& r, SDL_Color color) {
@@ -136,6 +173,10 @@ void FrameCache::Execute(SDL_Renderer* r, const List& list, const Command& c) co
             SDL_RenderFillRectF(r, &c.rect);
             break;
         case Kind::Geometry:
+            if (!c.texture && c.mode == SDL_BLENDMODE_NONE && target_ && target_->format->BytesPerPixel == 4) {
+                ExecuteSolid(r, list, c);
+                break;
+            }
             if (c.texture)
                 SDL_SetTextureBlendMode(c.texture, c.mode);
             else
@@ -145,6 +186,26 @@ void FrameCache::Execute(SDL_Renderer* r, const List& list, const Command& c) co
             break;
     }
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
+void FrameCache::ExecuteSolid(SDL_Renderer* r, const List& list, const Command& c) const {
+    SDL_RenderFlush(r);  // what SDL holds goes under these triangles
+    SDL_Rect clip{0, 0, target_->w, target_->h};
+    if (c.clipped && !SDL_IntersectRect(&clip, &c.clip, &clip)) return;
+    const SDL_Vertex* v = &list.vertices[c.firstVertex];
+    const int* idx = &list.indices[c.firstIndex];
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    for (uint32_t i = 0; i + 2 < c.indexCount; i += 3) {
+        if (static_cast<uint32_t>(idx[i]) >= c.vertexCount || static_cast<uint32_t>(idx[i + 1]) >= c.vertexCount ||
+            static_cast<uint32_t>(idx[i + 2]) >= c.vertexCount)
+            continue;  // a triangle with a bad index draws nothing
+        const SDL_Vertex &a = v[idx[i]], &b = v[idx[i + 1]], &d = v[idx[i + 2]];
+        // Shaded triangles (colours that differ by corner) are SDL's to draw.
+        if (SameColour(a.color, b.color) && SameColour(a.color, d.color) && FillTriangle(target_, clip, a, b, d)) continue;
+        const SDL_Vertex one[3] = {a, b, d};
+        SDL_RenderGeometry(r, nullptr, one, 3, nullptr, 0);
+        SDL_RenderFlush(r);
+    }
 }
 
 void FrameCache::Snapshot(SDL_Renderer* renderer, SDL_Surface* target) {
@@ -177,6 +238,7 @@ void FrameCache::RunAll(SDL_Renderer* renderer, SDL_Surface* target, size_t snap
 void FrameCache::Run(SDL_Renderer* renderer, SDL_Surface* target) {
     recording_ = false;
     if (!renderer || !target) return;
+    target_ = target;
     const size_t n = current_.commands.size();
     const bool sameSize = target->w == width_ && target->h == height_ && target->format->BytesPerPixel == 4;
     width_ = target->w;

@@ -79,12 +79,15 @@ private:
     static size_t CommonPrefix(const List& a, const List& b, size_t limit);
     Command& Push(Kind kind);
     void Execute(SDL_Renderer* renderer, const List& list, const Command& c) const;
+    // Opaque untextured geometry: one-colour triangles straight into the target's pixels.
+    void ExecuteSolid(SDL_Renderer* renderer, const List& list, const Command& c) const;
     void Snapshot(SDL_Renderer* renderer, SDL_Surface* target);
     void Restore(SDL_Surface* target, const Box& r) const;
     // Draws every command; a picture is taken after the first snapshotAt of them (0: none).
     void RunAll(SDL_Renderer* renderer, SDL_Surface* target, size_t snapshotAt);
 
     bool recording_ = false;
+    SDL_Surface* target_ = nullptr;  // the surface of the Run under way
     bool clipped_ = false;
     SDL_Rect clip_{};
     int width_ = 0, height_ = 0;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PolygonMesh.h"
 #include "engine/render/Sprite.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -68,6 +70,44 @@ TEST_F(FrameCacheDrawing, PatchedFramesEqualFullRedraws) {
     dot->gameObject()->SetActive(false);
     Frame();
     ExpectSameAsFullRedraw("two gone");
+}
+
+// Opaque one-colour geometry is filled row by row in the frame itself: exactly the pixels whose
+// centres lie inside, the two triangles of a quad meeting without a gap or a pixel outside.
+TEST_F(FrameCacheDrawing, OpaqueFlatGeometryCoversExactlyThePixelsInside) {
+    AddSolid("back", 750, 1334, Color::Hex(0x3060A0));
+    Add("back", {0, 0, 0}, 0);
+    auto mesh = std::make_shared<PolygonMesh>("slab");
+    mesh->AddPolygon({{-100, -50}, {100, -50}, {100, 50}, {-100, 50}}, Color::red());
+    GameObject* go = GameObject::Create("Slab");
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->mesh = mesh;
+    r->sortingOrder = 1;
+    Frame();
+
+    EXPECT_TRUE(Near(At(0, 0), Color::red()));
+    EXPECT_TRUE(Near(At(-99.5f, -49.5f), Color::red()));
+    EXPECT_TRUE(Near(At(99.5f, 49.5f), Color::red()));
+    EXPECT_TRUE(Near(At(-100.5f, 0), Color::Hex(0x3060A0)));
+    EXPECT_TRUE(Near(At(100.5f, 0), Color::Hex(0x3060A0)));
+    EXPECT_TRUE(Near(At(0, 50.5f), Color::Hex(0x3060A0)));
+    EXPECT_TRUE(Near(At(0, -50.5f), Color::Hex(0x3060A0)));
+    // Every pixel of the 200 x 100 block, the diagonal included, and none beside it.
+    const std::vector<uint8_t> px = graphics->ReadPixels();
+    uint32_t red = 0;
+    std::memcpy(&red, &px[(667u * 750u + 375u) * 4u], 4);
+    int count = 0;
+    for (size_t i = 0; i + 4 <= px.size(); i += 4) {
+        uint32_t v = 0;
+        std::memcpy(&v, &px[i], 4);
+        count += v == red;
+    }
+    EXPECT_EQ(count, 200 * 100);
+
+    // Turned, it is still the frame a full redraw gives.
+    go->transform()->set_localEulerAngles({0, 0, 33});
+    Frame();
+    ExpectSameAsFullRedraw("turned");
 }
 
 }  // namespace
