@@ -25,6 +25,7 @@
 #include "content/HubArt.h"
 #include "content/GimmickContent.h"
 #include "content/SceneKit.h"
+#include "content/SpecialAttackContent.h"
 #include "content/TreasureBoxContent.h"
 #include "content/WeaponRigs.h"
 #include "drawing/DrawScene.h"
@@ -202,6 +203,7 @@ void DressFighter(GameObject* t, bool myFlg) {
     chara->hasCreature = static_cast<bool>(chara->creature);
     chara->enemyColorSet = t->GetComponent<EnemyColorSet>();
     AddHitParts(chara, body.puppet ? body.puppet : t);
+    AddSpecialAttack(chara);
 }
 
 }  // namespace

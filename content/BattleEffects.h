@@ -1,7 +1,8 @@
 #pragma once
 // The battle's particle looks: one description per effect (glows, sparks, bursts, debris), made
-// into a particle system on an object. Sizes, speeds and radii are world units (the fight's
-// world is pixel-like: a fighter stands about 270 tall).
+// into a particle system on an object. Sizes and speeds are world units (the fight's world is
+// pixel-like: a fighter stands about 270 tall); the radius is in the object's own units, as the
+// particles are born through its transform.
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/render/ParticleSystem.h"
@@ -19,7 +20,7 @@ struct ParticleLook {
     engine::ParticleRange speed{150.0f, 400.0f};
     engine::ParticleRange size{10.0f, 22.0f};
     float gravity = 0;     // times 9.81 world units/s^2
-    float radius = 20.0f;  // born within this of the centre
+    float radius = 0.1f;   // born within this of the centre, in the object's units
     float cone = 180.0f;   // 180: every way in the x-y plane; smaller: around the object's up
     bool fade = true;      // fades out over its life
     bool shrink = false;   // shrinks to nothing over its life

@@ -102,6 +102,7 @@ constexpr float kBlastScale = 0.005f;
 
 GameObject* BlastLook(Transform* parent, const BombKind& k) {
     GameObject* look = Make(std::string("Blast_") + k.name, parent, {0, 0, -40});
+    // One unit of the blast is 1.7 world units.
     ParticleLook fire;
     fire.from = Color::Hex(0xFFB020);
     fire.to = Color::Hex(0xFFF3B0);
@@ -109,7 +110,7 @@ GameObject* BlastLook(Transform* parent, const BombKind& k) {
     fire.life = {0.25f, 0.55f};
     fire.speed = {250.0f, 900.0f};
     fire.size = {60.0f, 130.0f};
-    fire.radius = 40.0f;
+    fire.radius = 24.0f;
     fire.shrink = true;
     fire.playOnAwake = true;
     fire.order = 22;
@@ -122,7 +123,7 @@ GameObject* BlastLook(Transform* parent, const BombKind& k) {
     debris.speed = {500.0f, 1200.0f};
     debris.size = {14.0f, 28.0f};
     debris.gravity = 160;
-    debris.radius = 30.0f;
+    debris.radius = 18.0f;
     debris.fade = false;
     debris.shrink = true;
     debris.playOnAwake = true;
@@ -136,7 +137,7 @@ GameObject* BlastLook(Transform* parent, const BombKind& k) {
     smoke.speed = {60.0f, 220.0f};
     smoke.size = {90.0f, 170.0f};
     smoke.cone = 45.0f;
-    smoke.radius = 60.0f;
+    smoke.radius = 35.0f;
     smoke.playOnAwake = true;
     smoke.order = 21;
     AddParticles(Make("Smoke", look->transform()), smoke);

@@ -143,6 +143,7 @@ BonusStageTreasureBox* BuildTreasureBox(Transform* parent, const std::string& na
     box->treasureObj = BuildTreasure(t);
     box->lidObj = BuildLid(t);
 
+    // One unit of the box is 34 world units (the box's parent is 0.1 of the 340-unit frame).
     ParticleLook glow;
     glow.from = Color::Hex(0xFFE680, 0.9f);
     glow.to = Color::Hex(0xFFF8DC, 0.7f);
@@ -153,7 +154,7 @@ BonusStageTreasureBox* BuildTreasureBox(Transform* parent, const std::string& na
     glow.life = {1.0f, 1.6f};
     glow.speed = {25.0f, 60.0f};
     glow.size = {10.0f, 22.0f};
-    glow.radius = 70.0f;
+    glow.radius = 2.0f;
     glow.cone = 30.0f;
     glow.shrink = true;
     glow.playOnAwake = true;
@@ -168,7 +169,7 @@ BonusStageTreasureBox* BuildTreasureBox(Transform* parent, const std::string& na
     sparks.speed = {220.0f, 600.0f};
     sparks.size = {8.0f, 18.0f};
     sparks.gravity = 40;
-    sparks.radius = 30.0f;
+    sparks.radius = 0.9f;
     sparks.shrink = true;
     box->treasureEffect = AddParticles(flash, sparks);
     flash->SetActive(false);
@@ -182,7 +183,7 @@ BonusStageTreasureBox* BuildTreasureBox(Transform* parent, const std::string& na
     coins.size = {18.0f, 30.0f};
     coins.gravity = 110;
     coins.cone = 35.0f;
-    coins.radius = 25.0f;
+    coins.radius = 0.7f;
     box->coinBurstEffect = AddParticles(Make("CoinBurst", t, {0, kH + 0.3f, 0.5f}), coins);
 
     ParticleLook flare;
@@ -191,7 +192,7 @@ BonusStageTreasureBox* BuildTreasureBox(Transform* parent, const std::string& na
     flare.burst = 36;
     flare.speed = {250.0f, 550.0f};
     flare.size = {10.0f, 20.0f};
-    flare.radius = 40.0f;
+    flare.radius = 1.2f;
     flare.shrink = true;
     box->weaponEffect = AddParticles(Make("WeaponFlash", t, {0, kH + 0.5f, 0.5f}), flare);
 

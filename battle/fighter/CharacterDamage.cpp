@@ -6,6 +6,7 @@
 #include "battle/MainScene.h"
 #include "battle/WeaponScript.h"
 #include "battle/fighter/CharacterScript.h"
+#include "battle/fighter/CharacterSpecialAttack.h"
 #include "battle/scene/BattleFrame.h"
 #include "battle/weapons/SwordScript.h"
 #include "engine/Engine.h"
@@ -77,6 +78,7 @@ void CharacterScript::Damage(bool _throwFlg, bool _explodeFlg, BOM _bom) {
     if (rigidbody2D) rigidbody2D->set_velocity({});
     const float magnitude = KnockbackImpulse(isBoss, IsCreateWeaponOnly, _throwFlg, _explodeFlg, _bom);
     if (magnitude > 0) Push(Flat(-WorldForward().normalized() * magnitude));
+    if (specialAttack) specialAttack->Stop();
 }
 
 void CharacterScript::ResetKnockback() { isKockback = false; }
@@ -112,6 +114,7 @@ void CharacterScript::BlowOff() {
     const Vector3 dir = (-WorldForward().normalized() + Vector3{0, BLOW_OFF_RISE, 0}).normalized();
     if (rigidbody2D) rigidbody2D->set_gravityScale(BattleFrame::BodyGravityScale(BattleFrame::kBlowOffGravityScale));
     Push(Flat(dir * BLOW_OFF_IMPULSE));
+    if (specialAttack) specialAttack->Stop();
 }
 
 void CharacterScript::Trampoline(engine::GameObject*) {

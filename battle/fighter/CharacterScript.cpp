@@ -1,4 +1,5 @@
 #include "battle/fighter/CharacterScript.h"
+#include "battle/fighter/CharacterSpecialAttack.h"
 
 #include <vector>
 
@@ -522,6 +523,7 @@ void CharacterScript::SpecialAttack() {
         s->gameObject()->SetActive(false);
         s->StopTrail();
     }
+    if (specialAttack) specialAttack->Play();
     isKockback = false;
     DelayTween::DelayedCall(gameObject(), SPECIAL_ATTACK_TIME, [this] {
         GameManager* game = GameManager::Instance();
@@ -529,6 +531,7 @@ void CharacterScript::SpecialAttack() {
         if (Sword) Sword->gameObject()->SetActive(true);
         if (DualWieldSword) DualWieldSword->gameObject()->SetActive(true);
         RestoreYaw();
+        if (specialAttack) specialAttack->Stop();
     });
 }
 
@@ -673,6 +676,7 @@ void CharacterScript::TurnAndDance() {
     if (rigidbody2D) rigidbody2D->set_constraints(engine::RigidbodyConstraints2D::FreezePosition);
     Vector3 p = transform()->localPosition();
     transform()->set_localPosition({p.x, 0, p.z});
+    if (specialAttack) specialAttack->Stop();
     if (specialWeaponType == ST::ELECTRIC_SCOOTER || specialWeaponType == ST::QUADRUPLE_ROCKET_LAUNCHER) return;
     DelayTween::RotateLocal(gameObject(), {0, 180, 0}, 0.5f).OnComplete([this] {
         transform()->set_localEulerAngles({0, 180, 0});

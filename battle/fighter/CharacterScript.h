@@ -34,6 +34,7 @@ class Rigidbody2D;
 class Transform;
 }  // namespace engine
 class CharacterAvater;
+class CharacterSpecialAttack;
 class CreatureScript;
 class EnemyColorSet;
 class PoweredSuitScript;
@@ -86,6 +87,7 @@ public:
     engine::Ref<CharacterAvater> avater;        // optional: the skinnable body
     engine::Ref<CreatureScript> creature;       // optional: a creature's kind and weapon
     engine::Ref<EnemyColorSet> enemyColorSet;   // optional: a several-enemies fighter's colours
+    engine::Ref<CharacterSpecialAttack> specialAttack;  // optional: the charge-and-beam attack
     std::vector<engine::Ref<PoweredSuitScript>> poweredSuitHand;  // the powered suit's fists
     engine::Ref<engine::GameObject> hitEffect;    // optional: spark template played where a hit lands
     engine::Ref<engine::GameObject> bloodEffect;  // optional: a boss's or group fighter's blood
