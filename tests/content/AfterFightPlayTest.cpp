@@ -1,58 +1,29 @@
 // The screens after a win, reached from the result screen's next button at their levels, driven
 // by the same kind of script that --input reads (tests/content/after_fight_play.input).
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
-
 #include "battle/screens/GiftBoxManager.h"
 #include "battle/screens/NewActionManager.h"
 #include "battle/screens/PreviewCharacterScript.h"
 #include "battle/screens/ResultManager.h"
-#include "content/GameContent.h"
-#include "content/GameScene.h"
-#include "drawing/DrawingManager.h"
-#include "engine/AdMediation.h"
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/ScriptedInput.h"
 #include "engine/render/TextMesh.h"
 #include "framework/GameManager.h"
 #include "framework/GameSaveData.h"
+#include "tests/content/ScriptedPlay.h"
 
 using State = GameManager::StateType;
 
 namespace {
 
-class AfterFightPlay : public ::testing::Test {
+class AfterFightPlay : public ScriptedPlay {
 protected:
     void SetUp() override {
-        engine::Log::SetEnabled(false);
-        engine::Engine::Reset();
-        engine::Resources::Clear();
-        engine::PlayerPrefs::UseMemory();
-        engine::Random::InitState(5);
+        ScriptedPlay::SetUp();
         engine::AdMediation::SetMode(engine::AdMediation::Mode::None);
-        DrawingManager::cloneNumber = 0;
-        const auto script = std::filesystem::path(__FILE__).parent_path() / "after_fight_play.input";
-        auto input = engine::ScriptedInput::FromFile(script.string());
-        ASSERT_TRUE(input.has_value()) << script;
-        engine::Input::SetScript(std::make_shared<engine::ScriptedInput>(std::move(*input)));
-        content::RegisterGameContent();
-        ASSERT_TRUE(engine::Engine::Get().LoadScene(content::kGameScene));
+        Play("after_fight_play.input");
     }
     void TearDown() override {
-        engine::Input::SetScript(nullptr);
         engine::AdMediation::SetMode(engine::AdMediation::Mode::Ready);
-        engine::Engine::Reset();
-        engine::Log::SetEnabled(true);
-    }
-    static void RunTo(uint64_t frame) {
-        while (engine::Time::frameCount() < frame) engine::Engine::Get().Step();
+        ScriptedPlay::TearDown();
     }
     // The fight at `level` has just been won: the result screen as the battle opens it.
     static void Win(int level) {

@@ -21,6 +21,20 @@
 #include "framework/SceneManager.h"
 #include "tests/WorldTest.h"
 
+// Names of the video stand-in's outcomes, for the tables of cases that run a screen under each.
+inline const char* VideoOutcomeName(engine::AdMediation::Mode mode) {
+    switch (mode) {
+        case engine::AdMediation::Mode::Ready: return "Rewarded";
+        case engine::AdMediation::Mode::None: return "NoneReady";
+        case engine::AdMediation::Mode::Fail: return "ShowFailed";
+        case engine::AdMediation::Mode::Close: return "ClosedWithoutReward";
+    }
+    return "";
+}
+inline const auto kVideoOutcomes =
+    ::testing::Values(engine::AdMediation::Mode::Ready, engine::AdMediation::Mode::None, engine::AdMediation::Mode::Fail,
+                      engine::AdMediation::Mode::Close);
+
 class AfterFightScreens : public WorldTest {
 protected:
     using State = GameManager::StateType;

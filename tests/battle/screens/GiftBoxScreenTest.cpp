@@ -131,17 +131,7 @@ TEST_P(GiftBoxVideo, EveryVideoOutcomeLeavesAWayOn) {
     EXPECT_FALSE(Shown(m->rootObj));
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, GiftBoxVideo,
-                         ::testing::Values(engine::AdMediation::Mode::Ready, engine::AdMediation::Mode::None,
-                                           engine::AdMediation::Mode::Fail, engine::AdMediation::Mode::Close),
-                         [](const auto& info) {
-                             switch (info.param) {
-                                 case engine::AdMediation::Mode::Ready: return "Rewarded";
-                                 case engine::AdMediation::Mode::None: return "NoneReady";
-                                 case engine::AdMediation::Mode::Fail: return "ShowFailed";
-                                 case engine::AdMediation::Mode::Close: return "ClosedWithoutReward";
-                             }
-                             return "";
-                         });
+INSTANTIATE_TEST_SUITE_P(Outcomes, GiftBoxVideo, kVideoOutcomes,
+                         [](const auto& info) { return std::string(VideoOutcomeName(info.param)); });
 
 }  // namespace

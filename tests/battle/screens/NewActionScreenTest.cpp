@@ -105,17 +105,7 @@ TEST_P(NewActionVideo, TheVideoHandlersLeaveAWayOnWhateverTheVideoDoes) {
     EXPECT_EQ(game->CurrentState(), State::DRAW);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, NewActionVideo,
-                         ::testing::Values(engine::AdMediation::Mode::Ready, engine::AdMediation::Mode::None,
-                                           engine::AdMediation::Mode::Fail, engine::AdMediation::Mode::Close),
-                         [](const auto& info) {
-                             switch (info.param) {
-                                 case engine::AdMediation::Mode::Ready: return "Rewarded";
-                                 case engine::AdMediation::Mode::None: return "NoneReady";
-                                 case engine::AdMediation::Mode::Fail: return "ShowFailed";
-                                 case engine::AdMediation::Mode::Close: return "ClosedWithoutReward";
-                             }
-                             return "";
-                         });
+INSTANTIATE_TEST_SUITE_P(Outcomes, NewActionVideo, kVideoOutcomes,
+                         [](const auto& info) { return std::string(VideoOutcomeName(info.param)); });
 
 }  // namespace
