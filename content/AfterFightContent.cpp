@@ -271,16 +271,18 @@ void BuildTreasureScreen(RewardTreasureManager* m, Transform* root) {
     AddText(Make("Headline", root, {0, 470, -1}), "TREASURE", 96, kGold, 10, o + 4);
 
     GameObject* group = Make("TreasureBoxGroup", root, {0, 80, -1});
+    GameObject* back = Make("Back", group->transform(), {0, -40, 0.5f});
+    SceneKit::AddSliced(back, Ui(), "dialog_panel", {520, 560}, 34, o + 2);
     // The empty box in shadow, and over it the box filled up to the gauge.
     GameObject* empty = Make("Empty", group->transform());
-    AddSprite(empty, HubArt::Sprites(), "bonus_treasurebox", o + 2, 3.0f)->set_color(Color(0.25f, 0.25f, 0.32f, 1));
+    AddSprite(empty, HubArt::Sprites(), "bonus_treasurebox", o + 2, 4.0f)->set_color(Color(0.25f, 0.25f, 0.32f, 1));
     GameObject* filled = Make("Filled", group->transform(), {0, 0, -0.5f});
     auto* clipped = filled->AddComponent<ClippedSprite>();
     clipped->SetSprite(HubArt::Sprites(), "bonus_treasurebox");
-    clipped->set_scale({3.0f, 3.0f, 1});
+    clipped->set_scale({4.0f, 4.0f, 1});
     clipped->sortingOrder = o + 3;
     m->treasureBoxSprite = clipped;
-    m->percentText = AddText(Make("Percent", group->transform(), {0, -250, -1}), "0%", 80, Color::white(), 8, o + 4);
+    m->percentText = AddText(Make("Percent", group->transform(), {0, -230, -1}), "0%", 80, kInk, 0, o + 4);
     m->treasureBoxGroup = group;
 
     GameObject* skin = Make("GetSkinGroup", root, {0, 80, -1});

@@ -54,8 +54,12 @@ void PreviewCharacterScript::Init() {
 }
 
 void PreviewCharacterScript::Update() {
-    if (State == StateType::DEFENSE) return;
     FighterAnimation& k = Kit();
+    if (resetForward && k.CanStartAction("Attack")) {
+        resetForward = false;
+        FaceForward();
+    }
+    if (State == StateType::DEFENSE) return;
     if (!k.CanStartAction("Knockback")) State = StateType::DAMAGE;
     else if (!k.CanStartAction("SwitchWeapon")) State = StateType::SWITCH_WEAPON;
     else if (!k.CanStartAction("Attack")) State = StateType::ATTACK;
@@ -95,16 +99,7 @@ void PreviewCharacterScript::AttackJump() {
 void PreviewCharacterScript::AttackSpin() {
     StartAttack(SPIN_ATTACK_NUMBER);
     AttackSE(false);
-    // Face forward again once the spin is over.
-    auto check = std::make_shared<std::function<void()>>();
-    *check = [this, check] {
-        if (Kit().CanStartAction("Attack")) {
-            FaceForward();
-            return;
-        }
-        engine::DelayTween::DelayedCall(gameObject(), 0.0f, *check);
-    };
-    engine::DelayTween::DelayedCall(gameObject(), 0.0f, *check);
+    resetForward = true;  // faces forward again once the spin is over (Update)
 }
 
 void PreviewCharacterScript::SpecialAttack() {

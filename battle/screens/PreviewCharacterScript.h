@@ -65,5 +65,6 @@ private:
         AnimationSlot& operator=(const AnimationSlot&) { return *this; }
     } animation;
     float baseY = 0;
+    bool resetForward = false;
     engine::TweenHandle specialEnd;
 };
