@@ -114,7 +114,9 @@ TEST_F(SpecialMove, TheCutSceneBlowsTheEnemiesOntoThePanelsAndGivesTheCameraBack
     ASSERT_GT(cut->chara->avatar->headSkinObj.size(), 3u);
     EXPECT_TRUE(cut->chara->avatar->headSkinObj[3]->activeSelf()) << "the stand-in wears the saved hat";
     Shot("special_move_charge");
-    Seconds(1.2f);
+    Seconds(0.7f);
+    Shot("special_move_beam");
+    Seconds(0.5f);
     EXPECT_TRUE(cut->isFlyEnemy);
     Seconds(0.5f);
     Shot("special_move_blow");
