@@ -1,6 +1,8 @@
 #include "engine/render/Canvas.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 
 #include "engine/render/Font.h"
 #include "engine/render/Texture.h"
@@ -14,12 +16,38 @@ float RoundBoxDistance(Vector2 p, Vector2 h, float r) {
     Vector2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
     return outside.magnitude() + std::min(std::max(q.x, q.y), 0.0f) - r;
 }
+std::atomic<bool> g_paintLater{true};
 }  // namespace
 
-Canvas::Canvas(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)), px_(static_cast<size_t>(width_) * height_, Color::clear()) {}
+void Canvas::SetPaintLater(bool on) { g_paintLater.store(on); }
+bool Canvas::PaintLaterOn() { return g_paintLater.load(); }
 
-void Canvas::Clear(Color c) { std::fill(px_.begin(), px_.end(), c); }
+// Inside a painter the canvas paints at once: it is the helper's (or first user's) own work.
+Canvas::Canvas(int width, int height)
+    : width_(std::max(1, width)), height_(std::max(1, height)), now_(!g_paintLater.load() || Texture::PaintingNow()) {
+    if (now_) px_.assign(static_cast<size_t>(width_) * height_, Color::clear());
+}
+
+void Canvas::Do(Step step) {
+    if (now_)
+        step(*this);
+    else
+        steps_.push_back(std::move(step));
+}
+
+void Canvas::PaintNow() const {
+    if (now_) return;
+    now_ = true;
+    px_.assign(static_cast<size_t>(width_) * height_, Color::clear());
+    std::vector<Step> steps = std::move(steps_);
+    steps_.clear();
+    for (const Step& s : steps) s(const_cast<Canvas&>(*this));
+}
+
+void Canvas::Clear(Color c) {
+    if (!now_) return Do([=](Canvas& k) { k.Clear(c); });
+    std::fill(px_.begin(), px_.end(), c);
+}
 
 void Canvas::Blend(int x, int y, Color c, float coverage) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || coverage <= 0) return;
@@ -49,6 +77,7 @@ void Canvas::FillShape(Rect box, Coverage coverage, Color c) {
 }
 
 void Canvas::FillRect(Rect r, Color c) {
+    if (!now_) return Do([=](Canvas& k) { k.FillRect(r, c); });
     FillShape(r, [&](Vector2 p) {
         float cx = Mathf::Clamp01(std::min(p.x + 0.5f, r.xMax()) - std::max(p.x - 0.5f, r.x));
         float cy = Mathf::Clamp01(std::min(p.y + 0.5f, r.yMax()) - std::max(p.y - 0.5f, r.y));
@@ -57,12 +86,14 @@ void Canvas::FillRect(Rect r, Color c) {
 }
 
 void Canvas::FillRoundedRect(Rect r, float radius, Color c) {
+    if (!now_) return Do([=](Canvas& k) { k.FillRoundedRect(r, radius, c); });
     Vector2 centre = r.center(), half{r.width * 0.5f, r.height * 0.5f};
     radius = Mathf::Clamp(radius, 0.0f, std::min(half.x, half.y));
     FillShape(r, [&](Vector2 p) { return Mathf::Clamp01(0.5f - RoundBoxDistance(p - centre, half, radius)); }, c);
 }
 
 void Canvas::FillRoundedRectGradient(Rect r, float radius, Color top, Color bottom) {
+    if (!now_) return Do([=](Canvas& k) { k.FillRoundedRectGradient(r, radius, top, bottom); });
     Vector2 centre = r.center(), half{r.width * 0.5f, r.height * 0.5f};
     radius = Mathf::Clamp(radius, 0.0f, std::min(half.x, half.y));
     int x0 = std::max(0, static_cast<int>(std::floor(r.x)) - 1), x1 = std::min(width_, static_cast<int>(std::ceil(r.xMax())) + 1);
@@ -77,6 +108,7 @@ void Canvas::FillRoundedRectGradient(Rect r, float radius, Color top, Color bott
 }
 
 void Canvas::StrokeRoundedRect(Rect r, float radius, float lineWidth, Color c) {
+    if (!now_) return Do([=](Canvas& k) { k.StrokeRoundedRect(r, radius, lineWidth, c); });
     Vector2 centre = r.center(), half{r.width * 0.5f, r.height * 0.5f};
     radius = Mathf::Clamp(radius, 0.0f, std::min(half.x, half.y));
     float hw = lineWidth * 0.5f;
@@ -88,11 +120,13 @@ void Canvas::StrokeRoundedRect(Rect r, float radius, float lineWidth, Color c) {
 }
 
 void Canvas::FillCircle(Vector2 centre, float radius, Color c) {
+    if (!now_) return Do([=](Canvas& k) { k.FillCircle(centre, radius, c); });
     Rect box{centre.x - radius, centre.y - radius, radius * 2, radius * 2};
     FillShape(box, [&](Vector2 p) { return Mathf::Clamp01(radius + 0.5f - Vector2::Distance(p, centre)); }, c);
 }
 
 void Canvas::StrokeCircle(Vector2 centre, float radius, float lineWidth, Color c) {
+    if (!now_) return Do([=](Canvas& k) { k.StrokeCircle(centre, radius, lineWidth, c); });
     float hw = lineWidth * 0.5f;
     Rect box{centre.x - radius - hw, centre.y - radius - hw, (radius + hw) * 2, (radius + hw) * 2};
     FillShape(box, [&](Vector2 p) { return Mathf::Clamp01(hw + 0.5f - std::fabs(Vector2::Distance(p, centre) - radius)); }, c);
@@ -100,6 +134,7 @@ void Canvas::StrokeCircle(Vector2 centre, float radius, float lineWidth, Color c
 
 void Canvas::FillPolygon(const std::vector<Vector2>& pts, Color c) {
     if (pts.size() < 3) return;
+    if (!now_) return Do([pts, c](Canvas& k) { k.FillPolygon(pts, c); });
     float minY = pts[0].y, maxY = pts[0].y;
     for (Vector2 p : pts) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
@@ -148,6 +183,7 @@ void Canvas::FillPolygon(const std::vector<Vector2>& pts, Color c) {
 }
 
 void Canvas::FillVerticalGradient(Rect r, Color top, Color bottom) {
+    if (!now_) return Do([=](Canvas& k) { k.FillVerticalGradient(r, top, bottom); });
     int x0 = std::max(0, static_cast<int>(std::floor(r.x))), x1 = std::min(width_, static_cast<int>(std::ceil(r.xMax())));
     int y0 = std::max(0, static_cast<int>(std::floor(r.y))), y1 = std::min(height_, static_cast<int>(std::ceil(r.yMax())));
     for (int y = y0; y < y1; ++y) {
@@ -157,6 +193,7 @@ void Canvas::FillVerticalGradient(Rect r, Color top, Color bottom) {
 }
 
 void Canvas::FillHorizontalGradient(Rect r, Color left, Color right) {
+    if (!now_) return Do([=](Canvas& k) { k.FillHorizontalGradient(r, left, right); });
     int x0 = std::max(0, static_cast<int>(std::floor(r.x))), x1 = std::min(width_, static_cast<int>(std::ceil(r.xMax())));
     int y0 = std::max(0, static_cast<int>(std::floor(r.y))), y1 = std::min(height_, static_cast<int>(std::ceil(r.yMax())));
     for (int x = x0; x < x1; ++x) {
@@ -166,6 +203,7 @@ void Canvas::FillHorizontalGradient(Rect r, Color left, Color right) {
 }
 
 void Canvas::FillRadialGradient(Vector2 centre, float radius, Color inner, Color outer) {
+    if (!now_) return Do([=](Canvas& k) { k.FillRadialGradient(centre, radius, inner, outer); });
     Rect box{centre.x - radius, centre.y - radius, radius * 2, radius * 2};
     int x0 = std::max(0, static_cast<int>(std::floor(box.x))), x1 = std::min(width_, static_cast<int>(std::ceil(box.xMax())));
     int y0 = std::max(0, static_cast<int>(std::floor(box.y))), y1 = std::min(height_, static_cast<int>(std::ceil(box.yMax())));
@@ -184,15 +222,38 @@ Vector2 Canvas::MeasureText(const std::string& text, int pixelSize, int outlineP
 
 Vector2 Canvas::DrawText(const std::string& text, int pixelSize, Vector2 topLeft, Color fill, Color outline,
                          int outlinePx, TextAlignment alignment, const std::string& fontPath) {
+    if (now_) return DrawTextNow(text, pixelSize, topLeft, fill, outline, outlinePx, alignment, fontPath);
+    // The block the rendered text will have, measured now with the same font.
+    Do([=](Canvas& k) { k.DrawTextNow(text, pixelSize, topLeft, fill, outline, outlinePx, alignment, fontPath); });
+    return MeasureText(text, pixelSize, std::max(0, outlinePx), fontPath);
+}
+
+Vector2 Canvas::DrawTextNow(const std::string& text, int pixelSize, Vector2 topLeft, Color fill, Color outline,
+                            int outlinePx, TextAlignment alignment, const std::string& fontPath) {
     TextRaster r = TextRasterizer::Render(fontPath.empty() ? Font::kDefaultPath : fontPath, pixelSize,
                                           std::max(0, outlinePx), TextRasterizer::SplitLines(text), alignment, 1.0f);
     int x = static_cast<int>(std::lround(topLeft.x)), y = static_cast<int>(std::lround(topLeft.y));
-    if (r.outline) Draw(*r.outline, x, y, outline);
-    if (r.fill) Draw(*r.fill, x, y, fill);
+    if (r.outline) DrawNow(*r.outline, x, y, outline);
+    if (r.fill) DrawNow(*r.fill, x, y, fill);
     return {static_cast<float>(r.width), static_cast<float>(r.height)};
 }
 
 void Canvas::Draw(const Texture& picture, int x, int y, Color tint) {
+    if (now_) return DrawNow(picture, x, y, tint);
+    std::shared_ptr<const Texture> keep = picture.weak_from_this().lock();
+    if (!keep) {
+        // Not shared: keep a copy of its pixels as they are now.
+        auto copy = std::make_shared<Texture>(picture.width(), picture.height());
+        for (int j = 0; j < picture.height(); ++j)
+            std::memcpy(copy->pixels() + j * copy->pitch(), picture.pixels() + j * picture.pitch(),
+                        static_cast<size_t>(picture.width()) * 4);
+        copy->MarkChanged();
+        keep = copy;
+    }
+    Do([keep, x, y, tint](Canvas& k) { k.DrawNow(*keep, x, y, tint); });
+}
+
+void Canvas::DrawNow(const Texture& picture, int x, int y, Color tint) {
     for (int j = 0; j < picture.height(); ++j)
         for (int i = 0; i < picture.width(); ++i) {
             Color s = picture.GetPixel(i, j) * tint;
@@ -202,10 +263,22 @@ void Canvas::Draw(const Texture& picture, int x, int y, Color tint) {
 
 Color Canvas::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+    PaintNow();
     return px_[static_cast<size_t>(y) * width_ + x];
 }
 
 std::shared_ptr<Texture> Canvas::ToTexture(const std::string& name) const {
+    if (now_) return TextureNow(name);
+    auto t = Texture::PaintLater(width_, height_, [steps = steps_, w = width_, h = height_, name] {
+        Canvas c(w, h);  // paints at once: this runs as a painter
+        for (const Step& s : steps) s(c);
+        return c.TextureNow(name);
+    });
+    t->set_name(name);
+    return t;
+}
+
+std::shared_ptr<Texture> Canvas::TextureNow(const std::string& name) const {
     auto t = std::make_shared<Texture>(width_, height_);
     t->set_name(name);
     uint8_t* p = t->pixels();

@@ -2,6 +2,12 @@
 // A picture drawn in code at start-up: the game has no art files, so its sprites are painted
 // here with anti-aliased shapes, gradients and outlined text, then baked into a Texture.
 // Pixel coordinates, origin at the top left, y down (as in the finished texture).
+//
+// Painting is the bulk of start-up, so by default a canvas only notes what is drawn on it, and
+// ToTexture hands the notes to a helper thread (Texture::PaintLater): the picture is painted
+// there, or by its first user, with the very same steps, so its pixels are the same. GetPixel
+// paints at once. A picture drawn onto a canvas (Draw) must not change afterwards.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,13 +51,28 @@ public:
     Color GetPixel(int x, int y) const;
     std::shared_ptr<Texture> ToTexture(const std::string& name = std::string()) const;
 
+    // Off: every canvas paints at once, on the thread that draws (tests compare the two ways).
+    static void SetPaintLater(bool on);
+    static bool PaintLaterOn();
+
 private:
+    using Step = std::function<void(Canvas&)>;
+    // Runs the step now when this canvas paints at once, else notes it.
+    void Do(Step step);
+    // Paints the noted steps; from then on the canvas paints at once.
+    void PaintNow() const;
+    void DrawNow(const Texture& picture, int x, int y, Color tint);
+    Vector2 DrawTextNow(const std::string& text, int pixelSize, Vector2 topLeft, Color fill, Color outline,
+                        int outlinePx, TextAlignment alignment, const std::string& fontPath);
+    std::shared_ptr<Texture> TextureNow(const std::string& name) const;
     // Blends colour c over the pixel with the given coverage (0..1).
     void Blend(int x, int y, Color c, float coverage);
     template <class Coverage>
     void FillShape(Rect box, Coverage coverage, Color c);
     int width_, height_;
-    std::vector<Color> px_;
+    mutable std::vector<Color> px_;  // empty while the steps are only noted
+    mutable std::vector<Step> steps_;
+    mutable bool now_;
 };
 
 }  // namespace engine

@@ -21,9 +21,13 @@ std::map<Key, TTF_Font*>& Cache() {
     return cache;
 }
 constexpr size_t kMaxOpen = 96;
+std::recursive_mutex g_fontMutex;
 }  // namespace
 
+std::unique_lock<std::recursive_mutex> Font::Lock() { return std::unique_lock<std::recursive_mutex>(g_fontMutex); }
+
 TTF_Font* Font::Get(const std::string& path, int pixelSize, int outline) {
+    auto lock = Lock();
     if (!TTF_WasInit() && TTF_Init() != 0) {
         static bool reported = false;
         if (!reported) Log::Error(std::string("Fonts are unavailable: ") + TTF_GetError());
@@ -50,6 +54,7 @@ TTF_Font* Font::Get(const std::string& path, int pixelSize, int outline) {
 }
 
 void Font::CloseAll() {
+    auto lock = Lock();
     for (auto& [k, f] : Cache())
         if (f) TTF_CloseFont(f);
     Cache().clear();

@@ -1,5 +1,8 @@
 #pragma once
 // Opened fonts by file, pixel size and outline width, kept for the life of the program.
+// The font library is not thread-safe and the cache may close fonts as it fills: whoever calls
+// the font library holds Lock() across the calls (pictures are painted on helper threads too).
+#include <mutex>
 #include <string>
 
 typedef struct _TTF_Font TTF_Font;
@@ -14,6 +17,8 @@ public:
     // cannot be opened (logged once per file).
     static TTF_Font* Get(const std::string& path, int pixelSize, int outline = 0);
     static TTF_Font* Get(int pixelSize, int outline = 0) { return Get(kDefaultPath, pixelSize, outline); }
+    // The one lock over every call into the font library (Get and CloseAll take it too).
+    static std::unique_lock<std::recursive_mutex> Lock();
     // Closes every cached font (the program end).
     static void CloseAll();
 };

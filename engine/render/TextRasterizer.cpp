@@ -33,6 +33,7 @@ std::vector<std::string> TextRasterizer::SplitLines(const std::string& text) {
 
 Vector2 TextRasterizer::Measure(const std::string& path, int px, int outline, const std::vector<std::string>& lines,
                                 float lineSpacing) {
+    auto lock = Font::Lock();
     TTF_Font* f = Font::Get(path, px);
     if (!f || lines.empty()) return {};
     int w = 0;
@@ -44,6 +45,7 @@ Vector2 TextRasterizer::Measure(const std::string& path, int px, int outline, co
 TextRaster TextRasterizer::Render(const std::string& path, int px, int outline, const std::vector<std::string>& lines,
                                   TextAlignment alignment, float lineSpacing) {
     TextRaster out;
+    auto lock = Font::Lock();
     TTF_Font* f = Font::Get(path, px);
     if (!f || lines.empty()) return out;
     std::vector<int> widths;

@@ -9,6 +9,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/render/Graphics.h"
@@ -61,13 +62,20 @@ void Texture::ReleaseNative() {
     native_ = nullptr;
 }
 
-// One picture to paint: waiting, being painted (by the helper or by a first user), or done.
+namespace {
+thread_local int t_painting = 0;
+}  // namespace
+
+bool Texture::PaintingNow() { return t_painting > 0; }
+
+// One picture to paint: waiting, being painted (by a helper or by a first user), or done.
 struct Texture::Job {
     std::mutex mutex;
     std::condition_variable done;
     enum class State { Waiting, Painting, Done } state = State::Waiting;
     Painter paint;
     std::shared_ptr<Texture> result;
+    std::vector<LogHold::Line> log;  // what the painter wrote, for the thread that takes it
 
     // Paints unless someone has begun.
     void Paint() {
@@ -76,24 +84,35 @@ struct Texture::Job {
         state = State::Painting;
         Painter p = std::move(paint);
         lock.unlock();
-        std::shared_ptr<Texture> picture = p ? p() : nullptr;
+        std::shared_ptr<Texture> picture;
+        std::vector<LogHold::Line> lines;
+        {
+            LogHold hold;
+            ++t_painting;
+            picture = p ? p() : nullptr;
+            --t_painting;
+            lines = hold.Take();
+        }
         lock.lock();
         result = std::move(picture);
+        log = std::move(lines);
         state = State::Done;
         done.notify_all();
     }
     // The picture, painted here if nobody has begun it.
-    std::shared_ptr<Texture> Take() {
+    std::shared_ptr<Texture> Take(std::vector<LogHold::Line>& lines) {
         Paint();
         std::unique_lock<std::mutex> lock(mutex);
         done.wait(lock, [this] { return state == State::Done; });
+        lines = std::move(log);
         return std::move(result);
     }
 };
 
 namespace {
-// One helper thread that paints pictures in the order asked; what it has not begun when the
-// program ends is left to whoever uses it.
+// A few helper threads that paint pictures in the order asked; what they have not begun when
+// the program ends is left to whoever uses it. Few, because each canvas being painted holds its
+// picture in full colour (16 bytes a pixel).
 class Painters {
 public:
     static Painters& Get() {
@@ -103,10 +122,19 @@ public:
     void Add(std::shared_ptr<Texture::Job> job) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+            if (threads_.empty()) {
+                const unsigned cores = std::thread::hardware_concurrency();
+                const unsigned count = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, kMaxThreads);
+                for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { Run(); });
+            }
             queue_.push_back(std::move(job));
+            ++unfinished_;
         }
         wake_.notify_one();
+    }
+    void WaitIdle() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        idle_.wait(lock, [this] { return unfinished_ == 0; });
     }
     ~Painters() {
         {
@@ -114,11 +142,13 @@ public:
             stop_ = true;
             queue_.clear();
         }
-        wake_.notify_one();
-        if (thread_.joinable()) thread_.join();
+        wake_.notify_all();
+        for (std::thread& t : threads_)
+            if (t.joinable()) t.join();
     }
 
 private:
+    static constexpr unsigned kMaxThreads = 4;
     void Run() {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
@@ -128,14 +158,17 @@ private:
             queue_.pop_front();
             lock.unlock();
             job->Paint();  // the result waits in the job for its first user
+            job.reset();
             lock.lock();
+            if (--unfinished_ == 0) idle_.notify_all();
         }
     }
     std::mutex mutex_;
-    std::condition_variable wake_;
+    std::condition_variable wake_, idle_;
     std::deque<std::shared_ptr<Texture::Job>> queue_;
+    size_t unfinished_ = 0;
     bool stop_ = false;
-    std::thread thread_;
+    std::vector<std::thread> threads_;
 };
 }  // namespace
 
@@ -147,24 +180,29 @@ std::shared_ptr<Texture> Texture::PaintLater(int width, int height, Painter pain
     t->height_ = std::max(1, height);
     t->job_ = std::make_shared<Job>();
     t->job_->paint = std::move(paint);
+    t->pending_.store(true, std::memory_order_release);
     Painters::Get().Add(t->job_);
     return t;
 }
 
-SDL_Surface* Texture::Surface() const {
-    if (job_) {
-        std::shared_ptr<Job> job = std::move(job_);
-        job_.reset();
-        std::shared_ptr<Texture> picture = job->Take();
-        if (picture && picture->surface_ && picture->surface_->w == width_ && picture->surface_->h == height_) {
-            std::swap(surface_, picture->surface_);
-        } else {
-            Log::Error("Texture '" + name_ + "': the painted picture is missing or not " + std::to_string(width_) + " x " +
-                       std::to_string(height_) + "; left clear");
-        }
-        if (!surface_) surface_ = NewRgba(width_, height_);
+void Texture::WaitForPainters() { Painters::Get().WaitIdle(); }
+
+void Texture::Settle() const {
+    std::lock_guard<std::mutex> lock(settleMutex_);
+    if (!pending_.load(std::memory_order_relaxed)) return;
+    std::shared_ptr<Job> job = std::move(job_);
+    job_.reset();
+    std::vector<LogHold::Line> lines;
+    std::shared_ptr<Texture> picture = job ? job->Take(lines) : nullptr;
+    LogHold::Release(lines);
+    if (picture && picture->surface_ && picture->surface_->w == width_ && picture->surface_->h == height_) {
+        std::swap(surface_, picture->surface_);
+    } else {
+        Log::Error("Texture '" + name_ + "': the painted picture is missing or not " + std::to_string(width_) + " x " +
+                   std::to_string(height_) + "; left clear");
     }
-    return surface_;
+    if (!surface_) surface_ = NewRgba(width_, height_);
+    pending_.store(false, std::memory_order_release);
 }
 
 uint8_t* Texture::pixels() {

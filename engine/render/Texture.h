@@ -1,9 +1,11 @@
 #pragma once
 // An RGBA picture in memory (row 0 at the top) and its copy on the graphics device, made on
 // first draw and again whenever the pixels change or the device is re-created.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/Math.h"
@@ -14,7 +16,7 @@ struct SDL_Renderer;
 
 namespace engine {
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // A transparent picture of the given size (at least 1 x 1).
     Texture(int width, int height);
@@ -22,12 +24,18 @@ public:
     explicit Texture(SDL_Surface* adopt);
     ~Texture();
 
-    // A picture of a known size whose pixels `paint` makes on a helper thread, begun at once;
-    // the first use of the pixels waits for it, or paints it itself when the helper has not
-    // begun. For art that start-up need not wait for. `paint` must touch nothing but its own
-    // canvas (no fonts, no log) and return a picture of that size.
+    // A picture of a known size whose pixels `paint` makes on one of a few helper threads,
+    // queued at once; the first use of the pixels waits for it, or paints it itself when no
+    // helper has begun. For art that start-up need not wait for. `paint` must touch nothing
+    // shared but fonts (behind Font's lock), the log (its lines are held and written by the
+    // thread that first uses the picture) and pictures nobody changes any more; it must return a
+    // picture of that size. The pixels are the same whichever thread paints them.
     using Painter = std::function<std::shared_ptr<Texture>()>;
     static std::shared_ptr<Texture> PaintLater(int width, int height, Painter paint);
+    // True on a thread while it runs a painter (helper or first user).
+    static bool PaintingNow();
+    // Waits until every queued picture is painted (tests and benches).
+    static void WaitForPainters();
     struct Job;  // a picture still to paint (Texture.cpp)
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -62,11 +70,17 @@ public:
 
 private:
     void ReleaseNative();
-    // The pixels, painted first if they are still to come.
-    SDL_Surface* Surface() const;
+    // The pixels, painted first if they are still to come; safe from any thread.
+    SDL_Surface* Surface() const {
+        if (pending_.load(std::memory_order_acquire)) Settle();
+        return surface_;
+    }
+    void Settle() const;
     static uint64_t NextVersion();
     mutable SDL_Surface* surface_ = nullptr;
     mutable std::shared_ptr<Job> job_;
+    mutable std::atomic<bool> pending_{false};
+    mutable std::mutex settleMutex_;
     int width_ = 1, height_ = 1;
     std::string name_;
     SDL_Texture* native_ = nullptr;
