@@ -14,11 +14,12 @@ namespace engine {
 namespace {
 using Key = std::tuple<std::string, int, int>;
 std::map<Key, TTF_Font*>& Cache() {
-    static std::map<Key, TTF_Font*> cache;
-    // Registered after the map exists, so it runs before the map is destroyed at exit.
+    // Never destroyed: a helper thread may still be painting text while the program's statics
+    // are torn down. The fonts themselves are closed at exit.
+    static auto* cache = new std::map<Key, TTF_Font*>;
     static const bool closesAtExit = [] { return std::atexit([] { Font::CloseAll(); }) == 0; }();
     (void)closesAtExit;
-    return cache;
+    return *cache;
 }
 constexpr size_t kMaxOpen = 96;
 std::recursive_mutex g_fontMutex;
