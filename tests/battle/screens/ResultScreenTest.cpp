@@ -27,7 +27,9 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextMesh.h"
+#include "framework/DebugManager.h"
 #include "framework/GameManager.h"
+#include "engine/Input.h"
 #include "framework/GameSaveData.h"
 #include "presentation/ButtonController.h"
 #include "presentation/SlicedController.h"
@@ -293,6 +295,28 @@ TEST_F(AfterFight, AVideoGoneBeforeTheRequestLeavesTheWayOn) {
     EXPECT_TRUE(Shown(result->noThanksButton));
     result->ClickDoubleCoinsButton();  // spent
     EXPECT_TRUE(result->clickDoubleCoinsButtonFlg);
+}
+
+// Space shows one more win on the result screen, in a developer run only.
+TEST_F(AfterFight, SpaceIsADeveloperKeyOfTheResultScreen) {
+    Scene(3);
+    ResultManager* result = ResultManager::Instance();
+    auto space = [] {
+        engine::Input::Key(engine::KeyCode::Space, true);
+        Frames(1);
+        engine::Input::Key(engine::KeyCode::Space, false);
+        Frames(1);
+    };
+    result->Show(true);
+    space();
+    EXPECT_EQ(GameSaveData::GetHighLevel(), 4);
+    DebugManager::SetDeveloperBuild(true);
+    space();
+    EXPECT_EQ(GameSaveData::GetHighLevel(), 5);
+    result->Hide();
+    space();  // not on another screen
+    EXPECT_EQ(GameSaveData::GetHighLevel(), 5);
+    DebugManager::SetDeveloperBuild(false);
 }
 
 }  // namespace
