@@ -119,8 +119,7 @@ void MainScene::Show() {
             stageObj = stages->InstantiateBonusStage();
             if (stageObj) {
                 const int variants = std::max(stageObj->BonusVariantCount(), 1);
-                int no = engine::Random::Range(0, variants);
-                while (variants > 1 && no == GameSaveData::GetSelectBonusStageNo()) no = engine::Random::Range(0, variants);
+                const int no = BattleRules::DrawOtherThan(variants, GameSaveData::GetSelectBonusStageNo());
                 GameSaveData::SetSelectBonusStageNo(no);
                 stageObj->SetBonusStage(no);
             }
@@ -469,72 +468,18 @@ void MainScene::Update() {
             FightTests();
             break;
         case State::MOVE_AREA:
+            MoveCamera(false);
+            if (myChara) myChara->RotMoveAreaStairs();
+            break;
         case State::RESULT:
             MoveCamera(false);
+            if (rvBonusState == RVBonusType::NEW_WEAPONS) UpdateNewWeaponsState();
+            else if (rvBonusState == RVBonusType::BONUS_WEAPON) UpdateBonusWeaponState();
             break;
         default:
             break;
     }
     DeveloperKeys();
-}
-
-void MainScene::FightTests() {
-    if (GameSaveData::IsBonusStage()) return;
-    if (IsDeadAllEnemy()) {
-        if (!isClear) {
-            isClear = true;
-            engine::Log::Info("勝ち");
-            EndFight(true);
-        }
-        return;
-    }
-    if (myChara) {
-        const Vector3 p = myChara->transform()->localPosition();
-        if (p.y < RING_OUT_Y && p.x < 0) {
-            engine::Log::Info("負け");
-            EndFight(false);
-        }
-    }
-}
-
-// The least end of a fight until the result screen comes: the winner dances, the outcome shows,
-// and 3 s later a win raises the level and either way the player is back at the hub.
-void MainScene::EndFight(bool win) {
-    SetState(State::RESULT);
-    isWin = win;
-    if (myChara) myChara->ResetWeaponAnim();
-    for (int i = 0; i < EnemyNum && i < static_cast<int>(enemyCharas.size()); ++i)
-        if (enemyCharas[static_cast<size_t>(i)]) enemyCharas[static_cast<size_t>(i)]->ResetWeaponAnim();
-    if (win) {
-        if (myChara) myChara->TurnAndDance();
-    } else {
-        for (int i = 0; i < EnemyNum && i < static_cast<int>(enemyCharas.size()); ++i)
-            if (enemyCharas[static_cast<size_t>(i)]) enemyCharas[static_cast<size_t>(i)]->TurnAndDance();
-    }
-    SetActiveButton(false);
-    ShowTrackingName(false);
-    if (engine::Time::timeScale() != 1.0f) engine::Time::set_timeScale(1.0f);
-    if (resultText) {
-        resultText->set_text(win ? "WIN!" : "LOSE");
-        resultText->gameObject()->SetActive(true);
-    }
-    const uint64_t id = fightId;
-    DelayTween::DelayedCall(gameObject(), RESULT_DELAY, [this, id, win] {
-        if (id != fightId || Current() != State::RESULT) return;
-        if (resultText) resultText->gameObject()->SetActive(false);
-        if (ResultManager* result = ResultManager::Instance()) result->Show(win);
-        else SetState(State::DRAW);
-    });
-}
-
-void MainScene::GoResut() {
-    rvBonusState = RVBonusType::NONE;
-    if (ResultManager* result = ResultManager::Instance()) result->Show(true);
-}
-
-void MainScene::GoBonusWeapons() {
-    rvBonusState = RVBonusType::NONE;
-    if (ResultManager* result = ResultManager::Instance()) result->Show(true);
 }
 
 // ---------------------------------------------------------------- controls and banners

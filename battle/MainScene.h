@@ -14,6 +14,7 @@
 #include "battle/scene/StageData.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "framework/SingletonCustom.h"
 
 namespace engine {
@@ -99,6 +100,8 @@ public:
     float debugAttackWaitTime = 0;
     int strongEnemyAreaNo = 0;
     RVBonusType rvBonusState = RVBonusType::NONE;
+    bool isInitRVBonusState = false;
+    engine::Ref<engine::GameObject> newWeaponsSprite;
     bool isFirstPersonCamera = false;
     std::vector<engine::Ref<engine::GameObject>> gimmickObjList;
     bool isShowInkColorPalette = false;
@@ -117,6 +120,20 @@ public:
     int GetSurvivingEnemyNum() const;
     CharacterScript* GetEnemyCharaNearestMe() const;
     static SwordScript* InstantiateEnemySword();
+    // Progress of a fight (battle/BattleProgress.cpp): the win and loss tests every frame of
+    // BATTLE, the move to the next area of a long stage, the stage clear and the reward chain.
+    // A win of the last area (or of the bonus box) leads to the result screen 3 s later; a boss
+    // win first drops and opens the reward box, then the new-weapons offer (weapon box) or, past
+    // the last weapon pack, the keep-weapon offer when the special weapon in hand is locked; a
+    // fifth-level win with a locked special weapon opens the keep-weapon offer instead of the
+    // result. A loss shows the result at once.
+    void ClearArea();
+    void MoveArea();
+    void ClearStage();
+    void UpdateNewWeaponsState();
+    void UpdateBonusWeaponState();
+    void InitNewWeaponsState();
+    void InitBonusWeaponState();
     // The reward chain's ways to the result screen: after the keep-weapon offer, and after the
     // boss box (or the new-weapons offer).
     void GoResut();
@@ -160,7 +177,12 @@ public:
 private:
     bool InBattle() const;
     void FightTests();
-    void EndFight(bool win);
+    void Lose();
+    engine::Routine _ClearStage();
+    // The result screen, or without one in the scene the least end: a win raises the level, and
+    // either way the hub opens.
+    void ShowResult(bool win);
+    void EndRunIn();
     void UpdateTrackingNames();
     void DeveloperKeys();
     // The fighter made from `made` (a catalogue instance), or from the avatar when none.

@@ -123,7 +123,10 @@ void FightHarness::Step() {
     fold(battle_->myChara.get());
     for (const auto& e : battle_->enemyCharas) fold(e.get());
     report_.positionHash = h;
-    if (s == State::RESULT && battleFrames_ >= 0) {
+    // The fight is over when it leaves BATTLE (and the area moves) for its result: RESULT, or
+    // straight on to where a scene without the result screen leads.
+    const bool fighting = s == State::BATTLE || s == State::MOVE_AREA || s == State::START;
+    if (!fighting && battleFrames_ >= 0) {
         report_.reachedResult = true;
         report_.outcome = battle_->isWin ? FightReport::Outcome::Win : FightReport::Outcome::Loss;
         report_.seconds = static_cast<float>(battleFrames_) / kFrameRate;

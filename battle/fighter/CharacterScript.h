@@ -166,6 +166,12 @@ public:
     void Stagger();
     void Move(MoveType _moveType, float _speed);
     void Fall();
+    // The run (or, for the powered suit and the dragon, the jump) onto the next area's floor,
+    // back to the start line at x -0.8 over the move time; a create-weapon-only fighter that met
+    // the stairs tips forward and back while it runs.
+    void JumpMoveArea(float _moveTime);
+    void RunMoveArea(float _speed, float _moveTime);
+    void RotMoveAreaStairs();
 
     // Pushes and their sounds (battle/fighter/CharacterDamage.cpp). Every push is an impulse on
     // the body; knockbacks push straight back, against the fighter's facing.

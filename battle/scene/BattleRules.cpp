@@ -1,5 +1,7 @@
 #include "battle/scene/BattleRules.h"
 
+#include "engine/Random.h"
+
 #include "framework/GameDataParams.h"
 
 namespace BattleRules {
@@ -43,6 +45,14 @@ float EnemyLocalX(int count, int row, int i, bool bombStage, int areaNo, float f
 float EnemyLocalZ(int i) {
     static constexpr float kZ[] = {0.0f, 0.2f, -0.2f, 0.1f, -0.1f};
     return i >= 0 && i < 5 ? kZ[i] : 0.0f;
+}
+
+int DrawOtherThan(int count, int except) {
+    if (count <= 0) return 0;
+    if (except < 0 || except >= count) return engine::Random::Range(0, count);
+    if (count == 1) return 0;
+    const int n = engine::Random::Range(0, count - 1);
+    return n >= except ? n + 1 : n;
 }
 
 }  // namespace BattleRules

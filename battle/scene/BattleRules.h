@@ -32,6 +32,9 @@ int ActionButtonSet(int level);
 // "Fight_Boss", "Fight_Bonus" (several enemies) or "Fight".
 std::string BannerSprite(int level);
 std::string FlagSprite(int no);
+// A number from 0 to count - 1 other than `except` (any of them when `except` is none of them),
+// in one draw; 0 when there is nothing to draw from.
+int DrawOtherThan(int count, int except);
 // Long three-area platforms under the remote type E from level 11.
 bool IsLongPlatform(bool abTypeE, int level);
 inline bool IsFirstLongPlatform(bool abTypeE, int level) { return abTypeE && level == kFirstLongPlatformLevel; }

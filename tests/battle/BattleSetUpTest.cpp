@@ -191,7 +191,6 @@ TEST_P(RingOut, AFallPastTheLineEndsTheFight) {
     ASSERT_EQ(Now(), State::RESULT);
     EXPECT_LE(loser->transform()->localPosition().y, -2.0f);
     EXPECT_EQ(battle->isWin, win);
-    EXPECT_TRUE(battle->resultText->gameObject()->activeSelf());
     Frames(185);
     ResultManager* result = ResultManager::Instance();
     ASSERT_TRUE(result->IsShown());

@@ -78,7 +78,7 @@ TEST_F(Fights, ThePlayerFallingOffEitherSideLoses) {
         me->IsFall = true;
         me->transform()->set_localPosition({x, -11, 0});
         for (int i = 0; i < 3; ++i) engine::Engine::Get().Step();
-        EXPECT_EQ(GameManager::Instance()->CurrentState(), GameManager::StateType::RESULT) << x;
+        EXPECT_NE(GameManager::Instance()->CurrentState(), GameManager::StateType::BATTLE) << x;
         EXPECT_FALSE(battle->isWin) << x;
     }
 }
