@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "BareBox2D.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -138,49 +139,14 @@ struct Duel {
 
 // The same bodies and fixtures, copied into a world of their own.
 struct Bare {
-    b2World world{b2Vec2(0, -9.81f)};
+    bench::BareBox2D copy;
     b2Body* sword = nullptr;
 
-    Bare(b2World& source, const b2Body* sourceSword) {
-        for (const b2Body* b = source.GetBodyList(); b; b = b->GetNext()) {
-            b2BodyDef def;
-            def.type = b->GetType();
-            def.position = b->GetPosition();
-            def.angle = b->GetAngle();
-            def.linearVelocity = b->GetLinearVelocity();
-            def.angularVelocity = b->GetAngularVelocity();
-            def.linearDamping = b->GetLinearDamping();
-            def.angularDamping = b->GetAngularDamping();
-            def.gravityScale = b->GetGravityScale();
-            def.fixedRotation = b->IsFixedRotation();
-            b2Body* copy = world.CreateBody(&def);
-            for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-                b2FixtureDef fd;
-                fd.friction = f->GetFriction();
-                fd.restitution = f->GetRestitution();
-                fd.density = f->GetDensity();
-                fd.isSensor = f->IsSensor();
-                const b2Shape* s = f->GetShape();
-                b2PolygonShape polygon;
-                b2CircleShape circle;
-                b2EdgeShape edge;
-                if (s->GetType() == b2Shape::e_polygon) fd.shape = &(polygon = *static_cast<const b2PolygonShape*>(s));
-                if (s->GetType() == b2Shape::e_circle) fd.shape = &(circle = *static_cast<const b2CircleShape*>(s));
-                if (s->GetType() == b2Shape::e_edge) fd.shape = &(edge = *static_cast<const b2EdgeShape*>(s));
-                if (fd.shape) copy->CreateFixture(&fd);
-            }
-            if (def.type == b2_dynamicBody) {
-                b2MassData md;
-                b->GetMassData(&md);
-                copy->SetMassData(&md);
-            }
-            if (b == sourceSword) sword = copy;
-        }
-    }
+    Bare(b2World& source, const b2Body* sourceSword) : copy(source) { sword = copy.CopyOf(sourceSword); }
     void Step(float angleDegrees) {
         sword->SetTransform(b2Vec2(-0.7f, 1.5f), angleDegrees * b2_pi / 180.0f);
         sword->SetAwake(true);
-        world.Step(kStep, 8, 3);
+        copy.Step(kStep, 8, 3);
     }
 };
 
