@@ -245,10 +245,16 @@ void FrameCache::Run(SDL_Renderer* renderer, SDL_Surface* target) {
     height_ = target->h;
     const size_t held = sameSize && cachedCount_ > 0 ? CommonPrefix(current_, cached_, cachedCount_) : 0;
     const bool cacheHolds = held > 0 && held == cachedCount_;
-    // More first commands than the picture holds have stayed the same (a backdrop settles in
-    // after the clears that made the picture): the picture is made again with all of them, once,
-    // so later frames copy them back instead of drawing them.
-    const bool grows = cacheHolds && previousValid_ && CommonPrefix(current_, previous_, SIZE_MAX) > cachedCount_;
+    // More first commands than the picture holds have stayed the same for a second (a backdrop
+    // settles in after the clears that made the picture): the picture is made again with them,
+    // so later frames copy them back instead of drawing them. A second, so that something that
+    // changes now and then under them (a pulse) does not cost a full redraw each time.
+    if (cacheHolds && previousValid_ && CommonPrefix(current_, previous_, SIZE_MAX) > cachedCount_)
+        ++longerPrefixFrames_;
+    else
+        longerPrefixFrames_ = 0;
+    const bool grows = longerPrefixFrames_ >= kFramesBeforeGrowing;
+    if (grows) longerPrefixFrames_ = 0;
     if (cacheHolds && !previousValid_) {
         RunAll(renderer, target, 0);  // the picture still serves the frames to come
     } else if (!cacheHolds || grows) {

@@ -86,6 +86,8 @@ private:
     // Draws every command; a picture is taken after the first snapshotAt of them (0: none).
     void RunAll(SDL_Renderer* renderer, SDL_Surface* target, size_t snapshotAt);
 
+    static constexpr int kFramesBeforeGrowing = 60;
+    int longerPrefixFrames_ = 0;  // frames in a row whose still first commands outnumber the picture's
     bool recording_ = false;
     SDL_Surface* target_ = nullptr;  // the surface of the Run under way
     bool clipped_ = false;
