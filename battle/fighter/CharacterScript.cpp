@@ -485,16 +485,19 @@ void CharacterScript::AttackSpin() {
     r.number = 9;
     Kit().StartAttack(r);
     SwingStart();
-    // Face the opponent again once the spin is over.
-    auto check = std::make_shared<std::function<void()>>();
-    *check = [this, check] {
-        if (Kit().CanStartAction("Attack")) {
-            RestoreYaw();
-            return;
+    // Face the opponent again once the spin is over: a check each frame that hands a copy of
+    // itself on (a callback holding itself through a shared pointer would never be freed).
+    struct SpinOver {
+        CharacterScript* self;
+        void operator()() const {
+            if (self->Kit().CanStartAction("Attack")) {
+                self->RestoreYaw();
+                return;
+            }
+            DelayTween::DelayedCall(self->gameObject(), 0.0f, *this);
         }
-        DelayTween::DelayedCall(gameObject(), 0.0f, *check);
     };
-    DelayTween::DelayedCall(gameObject(), 0.0f, *check);
+    DelayTween::DelayedCall(gameObject(), 0.0f, SpinOver{this});
 }
 
 void CharacterScript::AttackJump() {

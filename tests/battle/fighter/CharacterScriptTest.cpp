@@ -120,6 +120,22 @@ TEST_F(CharacterScriptTest, GatesOfTheActions) {
     }
 }
 
+// The check that turns the fighter back after a spin runs each frame until the spin is over and
+// then lets go of itself (the sanitizer build reports a check that keeps itself alive).
+TEST_F(CharacterScriptTest, AfterASpinTheFighterFacesTheOpponentAgain) {
+    chara->State = State::IDLE;
+    chara->myFlg = true;
+    kit->busy = {"Attack"};
+    chara->AttackSpin();
+    ASSERT_EQ(kit->Count("Attack9"), 1);
+    chara->transform()->set_localEulerAngles({0, 10, 0});
+    Frames(5);
+    EXPECT_NEAR(chara->transform()->localEulerAngles().y, 10.0f, 1e-3f) << "still spinning";
+    kit->busy.clear();
+    Frames(2);
+    EXPECT_NEAR(chara->transform()->localEulerAngles().y, 90.0f, 1e-3f);
+}
+
 TEST_F(CharacterScriptTest, GuardHoldsDefenseThroughTheRebuildForOneSecond) {
     chara->Guard();
     kit->busy = {"Knockback"};  // a knockback reported while guarding does not end the guard
