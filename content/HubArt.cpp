@@ -422,9 +422,9 @@ std::shared_ptr<SpriteCollection> HubArt::Backdrops() {
     c->unitsPerTexel = kBackUnitsPerTexel;
     for (int stage = 0; stage < kStageCount; ++stage)
         for (int sky = 0; sky < 2 * kSkiesPerKind; ++sky)
-            // Not needed by the title: painted beside start-up rather than before it.
+            // A run shows few of them: each is painted when first shown.
             c->Add(BackdropName(stage, sky),
-                   Texture::PaintLater(kBackW, kBackH, [stage, sky] { return Backdrop(stage, sky); }));
+                   Texture::PaintWhenUsed(kBackW, kBackH, [stage, sky] { return Backdrop(stage, sky); }));
     return c;
 }
 

@@ -186,6 +186,7 @@ std::shared_ptr<Texture> Needle() {
 
 std::shared_ptr<SpriteCollection> MiniGameArt::Sprites() {
     if (auto c = SpriteCollection::Find(kCollection)) return c;
+    const Canvas::WhenUsed onlyWhenShown;  // side screens: painted when first shown
     auto c = SpriteCollection::Create(kCollection);
     SpriteCollection* s = c.get();
     for (int i = 0; i < 4; ++i) SpriteArt::Register(BalloonName(i), Balloon(kBalloonColors[i]), s);

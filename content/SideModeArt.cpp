@@ -204,6 +204,7 @@ std::shared_ptr<Texture> FlagFrame() {
 
 std::shared_ptr<SpriteCollection> SideModeArt::Sprites() {
     if (auto c = SpriteCollection::Find(kCollection)) return c;
+    const Canvas::WhenUsed onlyWhenShown;  // side screens: painted when first shown
     auto c = SpriteCollection::Create(kCollection);
     SpriteCollection* s = c.get();
     SpriteArt::Register("icon_sound", Speaker(Color::Hex(0x3B8CF0)), s);

@@ -17,7 +17,11 @@ float RoundBoxDistance(Vector2 p, Vector2 h, float r) {
     return outside.magnitude() + std::min(std::max(q.x, q.y), 0.0f) - r;
 }
 std::atomic<bool> g_paintLater{true};
+thread_local int t_whenUsed = 0;
 }  // namespace
+
+Canvas::WhenUsed::WhenUsed() { ++t_whenUsed; }
+Canvas::WhenUsed::~WhenUsed() { --t_whenUsed; }
 
 void Canvas::SetPaintLater(bool on) { g_paintLater.store(on); }
 bool Canvas::PaintLaterOn() { return g_paintLater.load(); }
@@ -269,11 +273,13 @@ Color Canvas::GetPixel(int x, int y) const {
 
 std::shared_ptr<Texture> Canvas::ToTexture(const std::string& name) const {
     if (now_) return TextureNow(name);
-    auto t = Texture::PaintLater(width_, height_, [steps = steps_, w = width_, h = height_, name] {
+    auto paint = [steps = steps_, w = width_, h = height_, name] {
         Canvas c(w, h);  // paints at once: this runs as a painter
         for (const Step& s : steps) s(c);
         return c.TextureNow(name);
-    });
+    };
+    auto t = t_whenUsed > 0 ? Texture::PaintWhenUsed(width_, height_, std::move(paint))
+                            : Texture::PaintLater(width_, height_, std::move(paint));
     t->set_name(name);
     return t;
 }

@@ -54,6 +54,15 @@ public:
     // Off: every canvas paints at once, on the thread that draws (tests compare the two ways).
     static void SetPaintLater(bool on);
     static bool PaintLaterOn();
+    // While one lives on a thread, the pictures its canvases make are painted by their first use
+    // rather than by the helpers (Texture::PaintWhenUsed): for art most runs never show.
+    class WhenUsed {
+    public:
+        WhenUsed();
+        ~WhenUsed();
+        WhenUsed(const WhenUsed&) = delete;
+        WhenUsed& operator=(const WhenUsed&) = delete;
+    };
 
 private:
     using Step = std::function<void(Canvas&)>;

@@ -172,7 +172,7 @@ private:
 };
 }  // namespace
 
-std::shared_ptr<Texture> Texture::PaintLater(int width, int height, Painter paint) {
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, Painter paint, bool onHelpers) {
     auto t = std::shared_ptr<Texture>(new Texture(nullptr));
     if (t->surface_) SDL_FreeSurface(t->surface_);
     t->surface_ = nullptr;
@@ -181,8 +181,16 @@ std::shared_ptr<Texture> Texture::PaintLater(int width, int height, Painter pain
     t->job_ = std::make_shared<Job>();
     t->job_->paint = std::move(paint);
     t->pending_.store(true, std::memory_order_release);
-    Painters::Get().Add(t->job_);
+    if (onHelpers) Painters::Get().Add(t->job_);
     return t;
+}
+
+std::shared_ptr<Texture> Texture::PaintLater(int width, int height, Painter paint) {
+    return Deferred(width, height, std::move(paint), true);
+}
+
+std::shared_ptr<Texture> Texture::PaintWhenUsed(int width, int height, Painter paint) {
+    return Deferred(width, height, std::move(paint), false);
 }
 
 void Texture::WaitForPainters() { Painters::Get().WaitIdle(); }

@@ -32,6 +32,9 @@ public:
     // picture of that size. The pixels are the same whichever thread paints them.
     using Painter = std::function<std::shared_ptr<Texture>()>;
     static std::shared_ptr<Texture> PaintLater(int width, int height, Painter paint);
+    // The same, but painted only by its first use: art that many runs never show costs no
+    // memory until it is shown (its first frame pays the painting).
+    static std::shared_ptr<Texture> PaintWhenUsed(int width, int height, Painter paint);
     // True on a thread while it runs a painter (helper or first user).
     static bool PaintingNow();
     // Waits until every queued picture is painted (tests and benches).
@@ -76,6 +79,7 @@ private:
         return surface_;
     }
     void Settle() const;
+    static std::shared_ptr<Texture> Deferred(int width, int height, Painter paint, bool onHelpers);
     static uint64_t NextVersion();
     mutable SDL_Surface* surface_ = nullptr;
     mutable std::shared_ptr<Job> job_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -144,6 +145,33 @@ TEST(CanvasPaintLater, APaintersLogLinesComeAtTheFirstUse) {
     EXPECT_EQ(log.Count("a note from the helper"), 1u);
     (void)t->pixels();
     EXPECT_EQ(log.Count("a note from the helper"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Art made under WhenUsed is painted by nobody until it is first used, and then with the pixels
+// it would have had.
+TEST(CanvasPaintLater, WhenUsedArtIsPaintedOnlyByItsFirstUse) {
+    std::atomic<bool> painted{false};
+    auto t = engine::Texture::PaintWhenUsed(24, 24, [&painted] {
+        painted = true;
+        return Disc();
+    });
+    std::shared_ptr<engine::Texture> lazyCanvas;
+    {
+        const engine::Canvas::WhenUsed onlyWhenShown;
+        lazyCanvas = Disc();
+    }
+    engine::Texture::WaitForPainters();
+    EXPECT_FALSE(painted);
+    engine::Canvas::SetPaintLater(false);
+    const auto atOnce = Disc();
+    engine::Canvas::SetPaintLater(true);
+    EXPECT_TRUE(SameBytes(*t, *atOnce));
+    EXPECT_TRUE(painted);
+    EXPECT_TRUE(SameBytes(*lazyCanvas, *atOnce));
 }
 
 }  // namespace
