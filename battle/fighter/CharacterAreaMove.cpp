@@ -1,5 +1,6 @@
 // The fighter's way onto the next area's floor of a long stage.
 #include "battle/fighter/CharacterScript.h"
+#include "battle/fighter/CharacterSpecialAttack.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -26,6 +27,7 @@ void CharacterScript::JumpMoveArea(float _moveTime) {
 }
 
 void CharacterScript::RunMoveArea(float _speed, float _moveTime) {
+    if (specialAttack) specialAttack->Stop();
     Idle();
     Kit().SetMoveInput({_speed, 0, 0});
     DelayTween::MoveLocalX(gameObject(), kStartLineX, _moveTime).SetEase(DelayTween::kDefaultEase);

@@ -1,5 +1,5 @@
-// The charge-and-beam special attack in a real fight: its timeline, a stop during the charge or
-// between the shots, both shots hitting the enemy, and the layer of an enemy's shots.
+// The charge-and-beam special attack in a real fight: its timeline, a stop during the charge, between
+// the shots or by the run to the next area, both shots hitting the enemy, and an enemy's shots' layer.
 #include <gtest/gtest.h>
 
 #include "battle/MainScene.h"
@@ -97,6 +97,16 @@ TEST_F(SpecialAttack, AKnockbackBetweenTheShotsRemovesTheFirstAndFiresNoSecond) 
     EXPECT_FALSE(first);
     At(130);
     EXPECT_EQ(Shots(), 0);
+}
+
+TEST_F(SpecialAttack, TheRunToTheNextAreaStopsIt) {
+    Start();
+    At(90);
+    ASSERT_EQ(Shots(), 1);
+    me->RunMoveArea(1, 1.5f);
+    Frames(1);
+    EXPECT_EQ(Shots(), 0);
+    EXPECT_FALSE(attack->beamEffect->isEmitting());
 }
 
 TEST_F(SpecialAttack, AnEnemysShotsAreOnTheEnemyBladesLayer) {
