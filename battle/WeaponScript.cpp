@@ -27,8 +27,9 @@ namespace {
 using WT = WeaponListManager::WeaponType;
 using SE = AudioManager::SE_INDEX;
 constexpr int kNoSound = -1;
-// A muzzle flash outlives its own cycle by its particles' life; this covers both.
-constexpr float kFlashLife = 1.0f;
+// A muzzle flash outlives its own short cycle by its particles' life; this covers both, and no
+// more, since a gatling leaves a flash every few frames.
+constexpr float kFlashLife = 0.3f;
 
 // A renderer has one material slot: the whole slot becomes the hint.
 void GiveHint(engine::Renderer* renderer, const std::shared_ptr<engine::Material>& hint) {
@@ -199,7 +200,7 @@ void WeaponScript::Fire(engine::Transform* anchor, int seIndex, bool flash, floa
         return;
     }
     if (seIndex >= 0)
-        if (AudioManager* audio = AudioManager::Instance()) audio->SePlay(static_cast<SE>(seIndex));
+        if (AudioManager* audio = AudioManager::Find()) audio->SePlay(static_cast<SE>(seIndex));
     const engine::Vector3 muzzle = gunshotAnchor->position();
     engine::Vector3 dir = gunshotAnchor->forward();
     if (spread)

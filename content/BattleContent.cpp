@@ -73,6 +73,7 @@ void DefineLayers() {
     // An enemy's blades and hilts strike the player only, not the enemies beside it.
     const int enemy = LayerMask::NameToLayer("EnemyCharacter");
     for (const char* name : {"EnemyDrawing", "EnemySwordHilt"}) Physics2D::IgnoreLayerCollision(LayerMask::NameToLayer(name), enemy);
+    DefineShotLayers();
 }
 
 Sprite* AddSprite(GameObject* go, const std::string& name, int order, float scale = 1.0f) {

@@ -24,10 +24,12 @@
 #include "content/ShapeKit.h"
 #include "content/WeaponShapes.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -152,8 +154,13 @@ void AddHub(GameObject* wheel, const std::string& name, float r, Color disc, Col
 
 // ---------------------------------------------------------------- shared templates
 
+constexpr int kShotLayer = 25;
+constexpr const char* kShotLayerName = "Shot";
+
 void MakeShot(GameObject* t, Vector2 size) {
+    DefineShotLayers();
     t->set_tag("Bullet");
+    t->set_layer(engine::LayerMask::NameToLayer(kShotLayerName));
     auto* box = t->AddComponent<engine::BoxCollider2D>();
     box->set_size(size);
     box->set_isTrigger(true);
@@ -427,6 +434,16 @@ GameObject* Loaded(GameObject* root, std::initializer_list<int> parts, Vector2 p
 }
 
 }  // namespace
+
+void DefineShotLayers() {
+    if (engine::LayerMask::NameToLayer(kShotLayerName) < 0) engine::Layers::Define(kShotLayer, kShotLayerName);
+    if (engine::LayerMask::NameToLayer("EnemyDrawing") < 0) engine::Layers::Define(23, "EnemyDrawing");
+    // A stream of shots would otherwise test every shot against every other along its path.
+    const int shot = engine::LayerMask::NameToLayer(kShotLayerName), enemy = engine::LayerMask::NameToLayer("EnemyDrawing");
+    engine::Physics2D::IgnoreLayerCollision(shot, shot, true);
+    engine::Physics2D::IgnoreLayerCollision(shot, enemy, true);
+    engine::Physics2D::IgnoreLayerCollision(enemy, enemy, true);
+}
 
 std::string ProjectileTemplateName(int no) {
     const auto& shapes = WeaponShapes();

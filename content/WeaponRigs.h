@@ -18,6 +18,9 @@ namespace content {
 void RigWeapon(engine::GameObject* root, const WeaponShapeDef& def);
 // Gives the powered-suit fighter template its two fists (once).
 void RigPoweredSuit(engine::GameObject* suit);
+// The player's shots fly on a layer of their own ("Shot"); neither side's shots meet other shots
+// or an enemy's blades, only what they strike. Called with the battle's layers.
+void DefineShotLayers();
 // The name of the projectile template weapon `no` fires, or "" for one that fires nothing.
 std::string ProjectileTemplateName(int no);
 

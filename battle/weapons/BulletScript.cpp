@@ -18,7 +18,7 @@ bool BulletScript::Expire(float life) {
 }
 
 void BulletScript::PlaySe(int seIndex) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->SePlay(static_cast<AudioManager::SE_INDEX>(seIndex));
+    if (AudioManager* audio = AudioManager::Find()) audio->SePlay(static_cast<AudioManager::SE_INDEX>(seIndex));
 }
 
 bool BulletScript::IsOpponentBody(const engine::Collider2D* other) const {
