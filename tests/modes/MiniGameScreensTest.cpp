@@ -25,6 +25,7 @@
 #include "modes/MiniGameResultManager.h"
 #include "modes/MiniGameScene.h"
 #include "services/Kestrova.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 using State = GameManager::StateType;
@@ -32,13 +33,11 @@ using TestType = Kestrova::TEST_TYPE;
 
 namespace {
 
-class MiniGameScreensTest : public ::testing::Test {
+class MiniGameScreensTest : public WorldTest {
 protected:
     void SetUp() override {
+        WorldTest::SetUp();
         Log::SetEnabled(false);
-        Engine::Reset();
-        Resources::Clear();
-        PlayerPrefs::UseMemory();
         Random::InitState(3);
         StateBaseClass::SetPauseFlg(StateBaseClass::PAUSE_LEVEL::NONE);
         AdMediation::SetMode(AdMediation::Mode::Ready);
@@ -53,9 +52,6 @@ protected:
         AdMediation::SetMode(AdMediation::Mode::Ready);
         Engine::Reset();
         Log::SetEnabled(true);
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
     }
     static State Current() { return GameManager::Instance()->CurrentState(); }
     // A game played to its result with the given balloons popped per colour.

@@ -23,6 +23,7 @@
 #include "modes/MiniGameBullet.h"
 #include "modes/MiniGameResultManager.h"
 #include "modes/MiniGameScene.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 using State = GameManager::StateType;
@@ -30,13 +31,11 @@ using Balloon = MiniGameScene::BalloonColor;
 
 namespace {
 
-class MiniGameTest : public ::testing::Test {
+class MiniGameTest : public WorldTest {
 protected:
     void SetUp() override {
+        WorldTest::SetUp();
         Log::SetEnabled(false);
-        Engine::Reset();
-        Resources::Clear();
-        PlayerPrefs::UseMemory();
         Random::InitState(7);
         StateBaseClass::SetPauseFlg(StateBaseClass::PAUSE_LEVEL::NONE);
         DrawingManager::cloneNumber = 0;
@@ -56,9 +55,6 @@ protected:
         game = MiniGameScene::Instance();
         ASSERT_NE(game, nullptr);
         ASSERT_EQ(game->CurrentState, MiniGameScene::StateType::PLAY);
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
     }
     // Steps until the game's clock reaches `seconds` (or the game ends).
     void RunTo(float seconds) {

@@ -13,18 +13,17 @@
 #include "framework/StateBaseClass.h"
 #include "modes/OptionButton.h"
 #include "modes/OptionDialog.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 
 namespace {
 
-class OptionButtonTest : public ::testing::Test {
+class OptionButtonTest : public WorldTest {
 protected:
     void SetUp() override {
+        WorldTest::SetUp();
         Log::SetEnabled(false);
-        Engine::Reset();
-        Resources::Clear();
-        PlayerPrefs::UseMemory();
         StateBaseClass::SetPauseFlg(StateBaseClass::PAUSE_LEVEL::NONE);
         content::BuildGameScene();
         Frames(40);
@@ -46,9 +45,6 @@ protected:
     void TearDown() override {
         Engine::Reset();
         Log::SetEnabled(true);
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
     }
     OptionButton* button = nullptr;
 };

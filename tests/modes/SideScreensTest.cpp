@@ -33,6 +33,7 @@
 #include "presentation/SpriteController.h"
 #include "presentation/DM.h"
 #include "services/Kestrova.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 using SE = AudioManager::SE_INDEX;
@@ -41,13 +42,11 @@ using State = GameManager::StateType;
 namespace {
 
 // The game scene as the program opens it; taps go to objects by name at their screen place.
-class SideScreensTest : public ::testing::Test {
+class SideScreensTest : public WorldTest {
 protected:
     void SetUp() override {
+        WorldTest::SetUp();
         Log::SetEnabled(false);
-        Engine::Reset();
-        Resources::Clear();
-        PlayerPrefs::UseMemory();
         Random::InitState(11);
         StateBaseClass::SetPauseFlg(StateBaseClass::PAUSE_LEVEL::NONE);
         Vibrator::SetHasVibrator(true);
@@ -62,9 +61,6 @@ protected:
     void Open() {
         content::BuildGameScene();
         Frames(40);
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
     }
     static void Tap(const char* object) {
         GameObject* go = GameObject::Find(object);

@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "framework/GameManager.h"
+#include "tests/WorldTest.h"
 
 namespace {
 
@@ -68,13 +69,7 @@ TEST(EnemyDecision, ChoicesFollowLevelKindDistanceAndStrength) {
     EXPECT_NEAR(Tally(1, false, false, true, 0)[Choice::THROW] / 2000.0, 0.3, 0.04);
 }
 
-class EnemyWaits : public ::testing::Test {
-protected:
-    void TearDown() override { engine::World::Reset(); }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Get().Step();
-    }
-};
+class EnemyWaits : public WorldTest {};
 
 TEST_F(EnemyWaits, WaitsRunOnlyInBattleTimeAndAReInitKeepsTheRunningWait) {
     MainScene* battle = content::FightHarness::Start(content::FightSetup{});

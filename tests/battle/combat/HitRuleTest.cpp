@@ -16,15 +16,17 @@
 #include "engine/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "framework/GameManager.h"
+#include "tests/WorldTest.h"
 
 namespace {
 
 using State = CharacterScript::StateType;
 using BOM = Bom::BOM;
 
-class HitRule : public ::testing::Test {
+class HitRule : public WorldTest {
 protected:
     void SetUp() override {
+        WorldTest::SetUp();
         battle = content::FightHarness::Start(content::FightSetup{});
         ASSERT_NE(battle, nullptr);
         Frames(215);  // the fight has begun
@@ -32,10 +34,6 @@ protected:
         me = battle->myChara.get();
         enemy = battle->enemyCharas.at(0).get();
         Frames(60);  // both stand still on the platform
-    }
-    void TearDown() override { engine::World::Reset(); }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Get().Step();
     }
     static std::vector<CharacterCollider*> Parts(CharacterScript* c) {
         return c->gameObject()->GetComponentsInChildren<CharacterCollider>();

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "tests/WorldTest.h"
 
 using namespace engine;
 
@@ -19,10 +20,10 @@ namespace {
 std::atomic<int64_t> nowMs{0};
 int64_t TestClock() { return nowMs.load(); }
 
-class AddStressTest : public ::testing::Test {
+class AddStressTest : public WorldTest {
 protected:
     void SetUp() override {
-        Engine::Reset();
+        WorldTest::SetUp();
         nowMs = 5000;
         AddStress::SetClock(&TestClock);
         tool = GameObject::Create("AddStress")->AddComponent<AddStress>();
@@ -30,9 +31,6 @@ protected:
     void TearDown() override {
         Engine::Reset();
         AddStress::SetClock(nullptr);
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Step();
     }
     // Steps frames (each with a short real pause) until done() holds; false if it never does.
     template <class F>
