@@ -14,10 +14,11 @@
 #include "engine/World.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/GameManager.h"
+#include "tests/WorldTest.h"
 
 namespace {
 
-class SpecialAttack : public ::testing::Test {
+class SpecialAttack : public WorldTest {
 protected:
     void SetUp() override {
         battle = content::FightHarness::Start(content::FightSetup{.level = 3});
@@ -29,10 +30,6 @@ protected:
         attack = me->specialAttack.get();
         ASSERT_NE(attack, nullptr);
         Frames(30);
-    }
-    void TearDown() override { engine::World::Reset(); }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Get().Step();
     }
     // Frames from the start of the attack.
     void At(int frame) { Frames(frame - (static_cast<int>(engine::Engine::Get().frameCount()) - started)); }
