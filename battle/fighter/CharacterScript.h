@@ -62,7 +62,11 @@ public:
     static constexpr float POWERD_SUIT_SCALE = 0.55f;
     static constexpr float BOMB_STAGE_SCALE = 0.9f;
     static constexpr float DEFENSE_BUTTON_TIME = 0.01f;
-    static constexpr float LUNGE_DISTANCE = 500.0f;
+    // A plain attack lunges while the fighters stand farther apart than a swing reaches (about 235
+    // world units from the attacker's centre to the victim's front, battle/scene/BattleFrame.h).
+    // At 500 a lunge from the start left them some 290 apart, and from then on both swung at the
+    // air until one of them jumped: a fight that a player pressing attack could never win.
+    static constexpr float LUNGE_DISTANCE = 240.0f;
     static constexpr float LUNGE_IMPULSE = 1500.0f;
     static constexpr float JUMP_IMPULSE_X = 1125.0f, JUMP_IMPULSE_Y = 2625.0f;
     static constexpr float THROW_IMPULSE_X = 5000.0f, THROW_IMPULSE_Y = 500.0f, THROW_ANGULAR_IMPULSE = -10.0f;

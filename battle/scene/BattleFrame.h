@@ -5,9 +5,10 @@
 // world units (100 per metre, engine/physics/PhysicsUnits.h), where the lunge test (500), the
 // impulses (1,125 to 50,000) and the drawn strokes live. Every choice is here, with its reason.
 //
-//  - kAnchorScale 340: the fighters start 1.6 apart, 544 world units, just beyond the 500 at
-//    which a plain attack lunges, so the first swing from the start lunges and one lunge brings
-//    them inside it (the lunge slides about 180 units, below).
+//  - kAnchorScale 340: the fighters start 1.6 apart, 544 world units, so the first swing from
+//    the start lunges. A plain attack lunges while they stand farther apart than a swing
+//    reaches (CharacterScript::LUNGE_DISTANCE, 240), not only beyond 500: one lunge slides about
+//    252 units (below), which from 544 left them outside a swing's reach for good.
 //  - Fighter body: the puppet is 2 of its own units tall, feet at its origin; at the fighter
 //    scale 0.4 it stands 0.8 local, 272 world units. Its capsule is 1.9 x 0.6 of those units.
 //  - kFighterMass 4.5: the 50,000 blow-off gives 11,100 units/s, under Box2D's ceiling of 2 m per
