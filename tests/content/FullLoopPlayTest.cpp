@@ -21,32 +21,18 @@
 #include "engine/render/Sprite.h"
 #include "framework/GameManager.h"
 #include "framework/GameSaveData.h"
-#include "tests/WorldTest.h"
+#include "tests/content/ScriptedPlay.h"
 
 using State = GameManager::StateType;
 
 namespace {
 
-class FullLoopPlay : public WorldTest {
+class FullLoopPlay : public ScriptedPlay {
 protected:
-    FullLoopPlay() {
-        options.log = false;
-        options.seed = 3;  // the program's --seed 3
-    }
+    FullLoopPlay() { options.seed = 3; }  // the program's --seed 3
     void SetUp() override {
-        WorldTest::SetUp();
-        engine::AdMediation::SetMode(engine::AdMediation::Mode::Ready);
-        DrawingManager::cloneNumber = 0;
-        const auto script = std::filesystem::path(__FILE__).parent_path() / "full_loop.input";
-        auto input = engine::ScriptedInput::FromFile(script.string());
-        ASSERT_TRUE(input.has_value()) << script;
-        engine::Input::SetScript(std::make_shared<engine::ScriptedInput>(std::move(*input)));
-        content::RegisterGameContent();
-        ASSERT_TRUE(engine::Engine::Get().LoadScene(content::kGameScene));
-    }
-    void TearDown() override {
-        engine::Input::SetScript(nullptr);
-        WorldTest::TearDown();
+        ScriptedPlay::SetUp();
+        Play("full_loop.input");
     }
     static State Now() { return GameManager::Instance()->CurrentState(); }
     static int Coins() { return GameSaveData::GetHavePoint(); }

@@ -23,35 +23,17 @@
 #include "modes/MiniGameResultManager.h"
 #include "modes/MiniGameScene.h"
 #include "services/Kestrova.h"
+#include "tests/content/ScriptedPlay.h"
 
 using State = GameManager::StateType;
 
 namespace {
 
-class MiniGamePlay : public ::testing::Test {
+class MiniGamePlay : public ScriptedPlay {
 protected:
     void SetUp() override {
-        engine::Log::SetEnabled(false);
-        engine::Engine::Reset();
-        engine::Resources::Clear();
-        engine::PlayerPrefs::UseMemory();
-        engine::Random::InitState(5);
-        engine::AdMediation::SetMode(engine::AdMediation::Mode::Ready);
-        DrawingManager::cloneNumber = 0;
-        const auto script = std::filesystem::path(__FILE__).parent_path() / "minigame_play.input";
-        auto input = engine::ScriptedInput::FromFile(script.string());
-        ASSERT_TRUE(input.has_value()) << script;
-        engine::Input::SetScript(std::make_shared<engine::ScriptedInput>(std::move(*input)));
-        content::RegisterGameContent();
-        ASSERT_TRUE(engine::Engine::Get().LoadScene(content::kGameScene));
-    }
-    void TearDown() override {
-        engine::Input::SetScript(nullptr);
-        engine::Engine::Reset();
-        engine::Log::SetEnabled(true);
-    }
-    static void RunTo(uint64_t frame) {
-        while (engine::Time::frameCount() < frame) engine::Engine::Get().Step();
+        ScriptedPlay::SetUp();
+        Play("minigame_play.input");
     }
 };
 
