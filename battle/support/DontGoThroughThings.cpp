@@ -6,16 +6,68 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Ray.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics3d/Rigidbody.h"
+#include "engine/physics3d/TriggerListener.h"
 
 void DontGoThroughThings::Start() {
-    if (!m2DFlg) {
-        engine::Log::Warning(gameObject()->name() + ": DontGoThroughThings sweeps 2D bodies only");
+    if (m2DFlg) Start2D();
+    else Start3D();
+}
+
+void DontGoThroughThings::FixedUpdate() {
+    if (m2DFlg) Update2D();
+    else Update3D();
+}
+
+void DontGoThroughThings::TakeExtents(engine::Vector3 half) {
+    minimumExtent = std::min({half.x, half.y, half.z});
+    partialExtent = minimumExtent * (1.0f - skinWidth);
+    sqrMinimumExtent = minimumExtent * minimumExtent;
+}
+
+void DontGoThroughThings::Start3D() {
+    myRigidbody3D = GetComponent<engine::Rigidbody>();
+    myCollider3D = GetComponent<engine::Collider>();
+    if (!myRigidbody3D || !myCollider3D) {
+        engine::Log::Warning(gameObject()->name() + ": DontGoThroughThings needs a 3D body and collider");
         set_enabled(false);
         return;
     }
+    previousPosition = myRigidbody3D->position();
+    TakeExtents(myCollider3D->bounds().extents);
+}
+
+void DontGoThroughThings::Update3D() {
+    if (!myRigidbody3D || !myCollider3D) return;
+    const engine::Vector3 now = myRigidbody3D->position();
+    const engine::Vector3 movement = now - previousPosition;
+    const float sqr = movement.sqrMagnitude();
+    if (sqr > sqrMinimumExtent) {
+        const float length = std::sqrt(sqr);
+        const engine::Vector3 dir = movement / length;
+        // The body's own colliders have moved on with it and lie across the end of the ray.
+        for (const engine::RaycastHit& hit : engine::Physics::RaycastAll({previousPosition, dir}, length, layerMask)) {
+            engine::Collider* other = hit.collider.get();
+            if (!other || other->GetComponentInParent<engine::Rigidbody>() == myRigidbody3D.get()) continue;
+            if (other->isTrigger) {
+                engine::TriggerListener::SendTriggerEnter(other->gameObject(), myCollider3D.get());
+            } else if (myRigidbody3D) {
+                myRigidbody3D->set_position(hit.point - dir * partialExtent);
+            }
+            break;
+        }
+    }
+    if (myRigidbody3D) previousPosition = myRigidbody3D->position();
+}
+
+void DontGoThroughThings::Start2D() {
     myRigidbody2D = GetComponent<engine::Rigidbody2D>();
     myCollider2D = GetComponent<engine::Collider2D>();
     if (!myRigidbody2D || !myCollider2D) {
@@ -25,14 +77,12 @@ void DontGoThroughThings::Start() {
     }
     const engine::Vector2 p = myRigidbody2D->position();
     previousPosition = {p.x, p.y, 0};
-    const engine::Vector3 half = myCollider2D->bounds().extents;
     // A flat collider has no depth; its smallest half-extent is in the plane.
-    minimumExtent = std::min(half.x, half.y);
-    partialExtent = minimumExtent * (1.0f - skinWidth);
-    sqrMinimumExtent = minimumExtent * minimumExtent;
+    const engine::Vector3 half = myCollider2D->bounds().extents;
+    TakeExtents({half.x, half.y, std::max(half.x, half.y)});
 }
 
-void DontGoThroughThings::FixedUpdate() {
+void DontGoThroughThings::Update2D() {
     if (!myRigidbody2D || !myCollider2D) return;
     const engine::Vector2 now = myRigidbody2D->position();
     const engine::Vector2 from{previousPosition.x, previousPosition.y};

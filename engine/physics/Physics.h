@@ -1,6 +1,6 @@
 #pragma once
-// 3D ray tests against the enabled BoxCollider and SphereCollider components (triggers
-// included), for touches: rays from a camera through a screen point. Plain math, no simulation.
+// 3D ray tests against the enabled 3D colliders (boxes, spheres and meshes, triggers included),
+// for touches (rays from a camera through a screen point) and sweeps. Plain math, no simulation.
 #include <limits>
 #include <vector>
 
