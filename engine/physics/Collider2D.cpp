@@ -33,6 +33,35 @@ constexpr float kMinRadius = 0.5f * b2_linearSlop;
 
 bool Finite(b2Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
+// Twice the area of the triangle a b c, positive when it turns left.
+float Cross(b2Vec2 a, b2Vec2 b, b2Vec2 c) { return b2Cross(b - a, c - a); }
+
+// The convex hull of the points, counter-clockwise, without a vertex that lies within the weld
+// distance of the line through its neighbours. Box2D wraps its own hull in floats and asserts when
+// a nearly collinear vertex makes that wrap close on fewer than three points, so it is given a
+// hull it cannot get wrong.
+int Hull(b2Vec2* v, int n) {
+    // At most eight points: sorted in place by x, then y.
+    for (int i = 1; i < n; ++i)
+        for (int j = i; j > 0 && (v[j].x < v[j - 1].x || (v[j].x == v[j - 1].x && v[j].y < v[j - 1].y)); --j)
+            std::swap(v[j], v[j - 1]);
+    b2Vec2 h[2 * b2_maxPolygonVertices];
+    int m = 0;
+    // Keeps b only while it stands off the line a c by more than the weld distance.
+    auto turnsLeft = [](b2Vec2 a, b2Vec2 b, b2Vec2 c) { return Cross(a, b, c) > kWeld * b2Distance(a, c); };
+    for (int i = 0; i < n; ++i) {  // lower chain
+        while (m >= 2 && !turnsLeft(h[m - 2], h[m - 1], v[i])) --m;
+        h[m++] = v[i];
+    }
+    for (int i = n - 2, lower = m + 1; i >= 0; --i) {  // upper chain
+        while (m >= lower && !turnsLeft(h[m - 2], h[m - 1], v[i])) --m;
+        h[m++] = v[i];
+    }
+    --m;  // the first point closes the chain
+    std::copy(h, h + std::max(m, 0), v);
+    return m;
+}
+
 bool MakePolygon(const std::vector<Vector2>& points, b2PolygonShape& shape) {
     if (points.size() < 3 || points.size() > static_cast<size_t>(b2_maxPolygonVertices)) return false;
     b2Vec2 v[b2_maxPolygonVertices];
@@ -44,6 +73,8 @@ bool MakePolygon(const std::vector<Vector2>& points, b2PolygonShape& shape) {
         for (int i = 0; i < n && !close; ++i) close = b2DistanceSquared(v[i], m) < kWeld * kWeld;
         if (!close) v[n++] = m;
     }
+    if (n < 3) return false;
+    n = Hull(v, n);
     if (n < 3) return false;
     float area = 0;
     for (int i = 0; i < n; ++i) area += b2Cross(v[i], v[(i + 1) % n]);
