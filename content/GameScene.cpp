@@ -313,6 +313,9 @@ void BuildGameScene() {
     GameObject* hudGo = MakeRoot("CommonUIManager", roots);
     BuildHud(hudGo->AddComponent<CommonUIManager>());
 
+    // The publisher's wrapper before the title, which reads the A/B type when it wakes (a game
+    // scene opened on its own brings its own wrapper).
+    MakeRoot("Kestrova", roots)->AddComponent<Kestrova>();
     GameObject* titleGo = MakeRoot("TitleScene", roots);
     BuildTitle(titleGo->AddComponent<TitleScene>());
 
@@ -321,7 +324,6 @@ void BuildGameScene() {
     // After the game manager: entering the title stores the balance the gain counts from.
     BuildLoginBonus(MakeRoot("LoginBonusRoot", roots)->transform());
     MakeRoot("AdManager", roots)->AddComponent<AdManager>();
-    MakeRoot("Kestrova", roots)->AddComponent<Kestrova>();
 
     for (GameObject* go : roots) go->SetActive(true);
 }

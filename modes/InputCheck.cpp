@@ -2,6 +2,7 @@
 
 #include "engine/InputField.h"
 #include "engine/World.h"
+#include "framework/Define.h"
 #include "modes/NameRules.h"
 
 void InputCheck::Start() {
@@ -11,8 +12,9 @@ void InputCheck::Start() {
 void InputCheck::InputStart() { EditingFlg = true; }
 
 void InputCheck::Check() {
-    // The language query always answers English, so the English allow-list applies.
-    if (text) text->text = NameRules::FilterEnglishInput(text->text);
+    if (text)
+        text->text = Define::IsEnglishLanguage() ? NameRules::FilterEnglishInput(text->text)
+                                                 : NameRules::FilterJapaneseInput(text->text);
     EditingFlg = false;
 }
 

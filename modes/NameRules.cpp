@@ -1,5 +1,7 @@
 #include "modes/NameRules.h"
 
+#include <algorithm>
+
 namespace NameRules {
 
 std::u32string Decode(std::string_view s) {
@@ -119,6 +121,18 @@ std::string FilterEnglishInput(std::string_view utf8) {
     std::u32string kept;
     for (char32_t c : Decode(RemoveWords(std::string(utf8), ForbiddenWords())))
         if (IsEnglishAllowed(c)) kept += c;
+    return Encode(kept);
+}
+
+std::string FilterJapaneseInput(std::string_view utf8) {
+    static const std::u32string allowed = [] {
+        std::u32string list = Decode(JapaneseAllowList());
+        std::sort(list.begin(), list.end());
+        return list;
+    }();
+    std::u32string kept;
+    for (char32_t c : Decode(RemoveWords(std::string(utf8), ForbiddenWords())))
+        if (std::binary_search(allowed.begin(), allowed.end(), c)) kept += c;
     return Encode(kept);
 }
 

@@ -34,6 +34,11 @@ std::string LimitWidth(std::string_view utf8, float limit);
 // are removed, then every character that is not a letter, a digit or printable ASCII
 // punctuation other than "$", "`", "{" and "}".
 std::string FilterEnglishInput(std::string_view utf8);
+// The same filter with the Japanese allow-list (modes/JapaneseAllowList.cpp, written by
+// tools/make_japanese_allow_list.sh): 3,485 characters, the English ones, kana, full-width forms,
+// Japanese punctuation and signs, and 2,981 kanji.
+std::string FilterJapaneseInput(std::string_view utf8);
+std::string_view JapaneseAllowList();
 
 // The words the text fields remove from a confirmed text: a line feed, a tab and a space come
 // first, then the forbidden words.

@@ -23,6 +23,14 @@ std::map<Key, TTF_Font*>& Cache() {
 }
 constexpr size_t kMaxOpen = 96;
 std::recursive_mutex g_fontMutex;
+
+// Closes the cached fonts but leaves the library open: the cache is trimmed in the middle of
+// opening a font, which needs the library.
+void CloseCached() {
+    for (auto& [k, f] : Cache())
+        if (f) TTF_CloseFont(f);
+    Cache().clear();
+}
 }  // namespace
 
 std::unique_lock<std::recursive_mutex> Font::Lock() { return std::unique_lock<std::recursive_mutex>(g_fontMutex); }
@@ -41,7 +49,7 @@ TTF_Font* Font::Get(const std::string& path, int pixelSize, int outline) {
     auto& cache = Cache();
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
-    if (cache.size() >= kMaxOpen) CloseAll();  // sizes follow the zoom; keep the set small
+    if (cache.size() >= kMaxOpen) CloseCached();  // sizes follow the zoom; keep the set small
     TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
     if (!f) {
         static std::set<std::string> reported;
@@ -56,9 +64,7 @@ TTF_Font* Font::Get(const std::string& path, int pixelSize, int outline) {
 
 void Font::CloseAll() {
     auto lock = Lock();
-    for (auto& [k, f] : Cache())
-        if (f) TTF_CloseFont(f);
-    Cache().clear();
+    CloseCached();
     if (TTF_WasInit()) TTF_Quit();
 }
 

@@ -19,7 +19,7 @@ public:
     static TTF_Font* Get(int pixelSize, int outline = 0) { return Get(kDefaultPath, pixelSize, outline); }
     // The one lock over every call into the font library (Get and CloseAll take it too).
     static std::unique_lock<std::recursive_mutex> Lock();
-    // Closes every cached font (the program end).
+    // Closes every cached font and shuts the font library (the program end).
     static void CloseAll();
 };
 

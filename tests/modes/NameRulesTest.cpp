@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 
 namespace {
@@ -44,6 +46,41 @@ TEST(NameRulesTest, WordFiltersCutForbiddenWordsAndKeepTheRest) {
     EXPECT_EQ(NameRules::RemoveWords("Fuckfuck", NameRules::ForbiddenWords()), "") << "case-sensitive entries for each form";
     EXPECT_EQ(NameRules::FilterEnglishInput("Ann-Marie $5 {x}"), "Ann-Marie5x");
     EXPECT_EQ(NameRules::FilterEnglishInput("Jörg_1"), "Jrg_1") << "outside the English allow-list";
+}
+
+// The list a Japanese device filters with: its size and kinds, and no way to type a blank name.
+TEST(NameRulesTest, TheJapaneseAllowListHoldsItsKindsOnceEach) {
+    const std::u32string list = NameRules::Decode(NameRules::JapaneseAllowList());
+    EXPECT_EQ(list.size(), 3485u);
+    EXPECT_EQ(std::set<char32_t>(list.begin(), list.end()).size(), list.size()) << "every character once";
+    EXPECT_EQ(std::count_if(list.begin(), list.end(), [](char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }), 2981);
+    auto in = [&](char32_t c) { return list.find(c) != std::u32string::npos; };
+    // The English list and the tab are in it.
+    for (char32_t c = 0x21; c < 0x7F; ++c)
+        EXPECT_EQ(in(c), c != U'$' && c != U'`' && c != U'{' && c != U'}') << static_cast<int>(c);
+    EXPECT_TRUE(in(U'\t'));
+    // One of each kind: kana, half-width and full-width forms, punctuation, signs, Greek and
+    // Cyrillic, kanji of both levels.
+    for (char32_t c : std::u32string(U"あんアヴｱﾟＡｚ０「」、。ー★○♪→┌±ωД日本凜翔"))
+        EXPECT_TRUE(in(c)) << static_cast<int>(c);
+    // No space of either kind, and nothing from outside the set.
+    for (char32_t c : std::u32string(U" \u3000\n€😀가𠮷"))
+        EXPECT_FALSE(in(c)) << static_cast<int>(c);
+}
+
+TEST(NameRulesTest, TheJapaneseFilterCutsWordsThenEveryCharacterOffTheList) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"たなか 太郎", "たなか太郎"},       // the space goes with the words
+        {"ﾀﾛｳ$-Ｔａｒｏ", "ﾀﾛｳ-Ｔａｒｏ"},   // the dollar is not on the list; the hyphen is
+        {"ばかユキ😀", "ユキ"},              // a forbidden word, then an emoji
+        {"\xe3\x80\x80星☆\xff", "星☆"},  // an ideographic space and a broken byte
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NameRules::FilterJapaneseInput(c.typed), c.kept) << c.typed;
 }
 
 }  // namespace
