@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -17,6 +18,29 @@ class Collider2D;
 struct Collision2D;
 class MethodTable;
 
+// The callbacks the engine calls only on components whose class has its own version of them
+// (see ENGINE_COMPONENT), so a frame walks the few that do something rather than every one.
+namespace Callbacks {
+inline constexpr uint32_t FixedUpdate = 1u << 0;
+inline constexpr uint32_t Update = 1u << 1;
+inline constexpr uint32_t LateUpdate = 1u << 2;
+inline constexpr uint32_t CollisionEnter = 1u << 3;
+inline constexpr uint32_t CollisionStay = 1u << 4;
+inline constexpr uint32_t CollisionExit = 1u << 5;
+inline constexpr uint32_t TriggerEnter = 1u << 6;
+inline constexpr uint32_t TriggerStay = 1u << 7;
+inline constexpr uint32_t TriggerExit = 1u << 8;
+inline constexpr uint32_t All = ~0u;
+}  // namespace Callbacks
+
+namespace detail {
+// The class that declares the hook a member pointer names: Component itself when no class on
+// the way down overrides it.
+template <class C> C* DeclarerOf(void (C::*)());
+template <class C> C* DeclarerOf(void (C::*)(Collider2D*));
+template <class C> C* DeclarerOf(void (C::*)(const Collision2D&));
+}  // namespace detail
+
 class Component : public Object {
 public:
     Component() = default;
@@ -27,6 +51,8 @@ public:
     virtual const char* TypeName() const = 0;
     // Named methods for Invoke and SendMessage; see ENGINE_METHODS.
     virtual const MethodTable* GetMethods() const { return nullptr; }
+    // Callbacks bits of the hooks this class overrides (ENGINE_COMPONENT works them out).
+    virtual uint32_t OwnCallbacks() const { return Callbacks::All; }
 
     GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const;
@@ -88,7 +114,9 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable has run without a matching OnDisable
     uint64_t order_ = 0;        // creation order, set at Awake
-    size_t liveIndex_ = SIZE_MAX;  // slot in the engine's update list
+    size_t liveIndex_ = SIZE_MAX;  // slot in the engine's list of awoken components
+    // Slots in the engine's per-callback lists (fixed update, update, late update, not yet started).
+    size_t phaseIndex_[4] = {SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX};
 };
 
 // Per-class table of methods callable by name.
@@ -133,9 +161,25 @@ public:                                                                         
         return std::make_unique<Class>(*this);                                               \
     }                                                                                        \
     const char* TypeName() const override { return #Class; }                                 \
+    uint32_t OwnCallbacks() const override {                                                 \
+        return ENGINE_DETAIL_OWN(Class, FixedUpdate) | ENGINE_DETAIL_OWN(Class, Update) |    \
+               ENGINE_DETAIL_OWN(Class, LateUpdate) |                                        \
+               ENGINE_DETAIL_OWN_AS(Class, OnCollisionEnter2D, CollisionEnter) |             \
+               ENGINE_DETAIL_OWN_AS(Class, OnCollisionStay2D, CollisionStay) |               \
+               ENGINE_DETAIL_OWN_AS(Class, OnCollisionExit2D, CollisionExit) |               \
+               ENGINE_DETAIL_OWN_AS(Class, OnTriggerEnter2D, TriggerEnter) |                 \
+               ENGINE_DETAIL_OWN_AS(Class, OnTriggerStay2D, TriggerStay) |                   \
+               ENGINE_DETAIL_OWN_AS(Class, OnTriggerExit2D, TriggerExit);                    \
+    }                                                                                        \
     static constexpr const char* StaticTypeName() { return #Class; }                         \
                                                                                              \
 private:
+
+#define ENGINE_DETAIL_OWN_AS(Class, Hook, Bit)                                              \
+    (std::is_same_v<decltype(::engine::detail::DeclarerOf(&Class::Hook)), ::engine::Component*> \
+         ? 0u                                                                                \
+         : ::engine::Callbacks::Bit)
+#define ENGINE_DETAIL_OWN(Class, Hook) ENGINE_DETAIL_OWN_AS(Class, Hook, Hook)
 
 // Methods callable by name: ENGINE_METHODS(Class, Base, {"Name", &Class::Name}, ...).
 // Base is the parent class whose named methods are inherited (use ::engine::Component for none).

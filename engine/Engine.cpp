@@ -90,6 +90,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
     if (parent) {
         go->transform_->parent_ = parent;
         parent->children_.push_back(go->transform_);
+        GameObject::HierarchyChanged();
     }
     return go;
 }
@@ -117,6 +118,14 @@ void Engine::AwakeComponent(Component* c) {
     c->order_ = nextOrder_++;
     c->liveIndex_ = live_.size();
     live_.push_back(c);
+    const uint32_t own = c->OwnCallbacks();
+    const bool listed[kPhaseCount] = {(own & Callbacks::FixedUpdate) != 0, (own & Callbacks::Update) != 0,
+                                      (own & Callbacks::LateUpdate) != 0, true};
+    for (int p = 0; p < kPhaseCount; ++p)
+        if (listed[p]) {
+            c->phaseIndex_[p] = phases_[p].size();
+            phases_[p].push_back(c);
+        }
     c->Awake();
 }
 
@@ -183,6 +192,7 @@ GameObject* Engine::CloneTree(const GameObject* src, Transform* parent, int scen
     if (parent) {
         t->parent_ = parent;
         parent->children_.push_back(t);
+        GameObject::HierarchyChanged();
     }
     ctx.map[src] = go;
     ctx.map[src->transform_] = t;
@@ -221,6 +231,7 @@ void Engine::Attach(GameObject* root, Transform* parent) {
         if (!activeScene_) activeScene_ = NewScene("Untitled");
         root->sceneHandle_ = activeScene_->handle_;
     }
+    GameObject::HierarchyChanged();
 }
 
 GameObject* Engine::Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
@@ -285,6 +296,7 @@ void Engine::DontDestroyOnLoad(GameObject* go) {
         return;
     }
     go->sceneHandle_ = 1;
+    GameObject::HierarchyChanged();
 }
 
 void Engine::DestroyNow(GameObject* root) {
@@ -310,13 +322,14 @@ void Engine::DestroyNow(GameObject* root) {
         if (!c) continue;
         StopRoutinesOf(c);
         CancelInvokes(c, {}, true);
-        if (c->liveIndex_ < live_.size()) live_[c->liveIndex_] = nullptr;
+        Unlist(c);
     }
     if (Transform* p = root->transform_->parent_) {
         auto& sib = p->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), root->transform_), sib.end());
         root->transform_->parent_ = nullptr;
         root->transform_->Touch();
+        GameObject::HierarchyChanged();
     }
     for (GameObject* g : subtree) g->destroyPending_ = true;
 }
@@ -342,7 +355,7 @@ void Engine::FlushDestroyed() {
                 if (c->awoken_) c->OnDestroy();
                 StopRoutinesOf(c);
                 CancelInvokes(c, {}, true);
-                if (c->liveIndex_ < live_.size()) live_[c->liveIndex_] = nullptr;
+                Unlist(c);
                 auto& list = go->components_;
                 list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
             }
@@ -360,6 +373,7 @@ void Engine::FlushDestroyed() {
             d->transform_->children_.clear();
         }
         dead.clear();
+        GameObject::HierarchyChanged();
     }
 }
 
@@ -684,14 +698,57 @@ void Engine::TickInvokes() {
 
 // ---------------------------------------------------------------- frame
 
+void Engine::Unlist(Component* c) {
+    if (c->liveIndex_ < live_.size() && live_[c->liveIndex_] == c) live_[c->liveIndex_] = nullptr;
+    for (int p = 0; p < kPhaseCount; ++p) {
+        auto& list = phases_[p];
+        if (c->phaseIndex_[p] < list.size() && list[c->phaseIndex_[p]] == c) list[c->phaseIndex_[p]] = nullptr;
+    }
+    holes_ = true;
+}
+
+// Drops removed slots (and started components from the start list), keeping the order.
+void Engine::CloseHoles() {
+    auto close = [](std::vector<Component*>& list, auto keep, auto place) {
+        size_t w = 0;
+        for (Component* c : list)
+            if (c && keep(c)) {
+                place(c, w);
+                list[w++] = c;
+            }
+        list.resize(w);
+    };
+    auto always = [](Component*) { return true; };
+    if (holes_) {
+        close(live_, always, [](Component* c, size_t i) { c->liveIndex_ = i; });
+        for (int p = kFixedPhase; p <= kLatePhase; ++p)
+            close(phases_[p], always, [p](Component* c, size_t i) { c->phaseIndex_[p] = i; });
+        holes_ = false;
+    }
+    close(phases_[kStartPhase], [](Component* c) { return !c->started_; },
+          [](Component* c, size_t i) { c->phaseIndex_[kStartPhase] = i; });
+}
+
 void Engine::RunStarts() {
-    for (size_t i = 0; i < live_.size(); ++i) {
-        Component* c = live_[i];
+    // Components woken by a Start are in the list by the time the loop reaches its end.
+    auto& pending = phases_[kStartPhase];
+    for (size_t i = 0; i < pending.size(); ++i) {
+        Component* c = pending[i];
         if (c && !c->started_ && !c->IsDestroyPending() && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
         }
     }
+}
+
+// One per-frame callback over the components that have it, in creation order; those woken
+// during the pass wait for the next one.
+template <class Call>
+void Engine::RunPhase(Phase phase, Call call) {
+    auto& list = phases_[phase];
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = list[i]; c && c->started_ && !c->IsDestroyPending() && c->isActiveAndEnabled()) call(c);
 }
 
 void Engine::Step(float unscaledDelta) {
@@ -709,9 +766,7 @@ void Engine::Step(float unscaledDelta) {
     while (fixedAccumulator_ >= fixedDeltaTime_ - 1e-7) {
         fixedAccumulator_ -= fixedDeltaTime_;
         inFixed_ = true;
-        size_t n = live_.size();
-        for (size_t i = 0; i < n; ++i)
-            if (Component* c = live_[i]; c && c->started_ && !c->IsDestroyPending() && c->isActiveAndEnabled()) c->FixedUpdate();
+        RunPhase(kFixedPhase, [](Component* c) { c->FixedUpdate(); });
         RunHooks(FramePhase::Pose);
         RunHooks(FramePhase::Physics);
         RunHooks(FramePhase::Contacts);
@@ -720,16 +775,12 @@ void Engine::Step(float unscaledDelta) {
         inFixed_ = false;
     }
 
-    size_t n = live_.size();
-    for (size_t i = 0; i < n; ++i)
-        if (Component* c = live_[i]; c && c->started_ && !c->IsDestroyPending() && c->isActiveAndEnabled()) c->Update();
+    RunPhase(kUpdatePhase, [](Component* c) { c->Update(); });
     TickInvokes();
     ResumeRoutines(WaitKind::NextFrame);
     RunHooks(FramePhase::Update);
 
-    n = live_.size();
-    for (size_t i = 0; i < n; ++i)
-        if (Component* c = live_[i]; c && c->started_ && !c->IsDestroyPending() && c->isActiveAndEnabled()) c->LateUpdate();
+    RunPhase(kLatePhase, [](Component* c) { c->LateUpdate(); });
     RunHooks(FramePhase::LateUpdate);
     RunHooks(FramePhase::Render);
     ResumeRoutines(WaitKind::EndOfFrame);
@@ -743,14 +794,8 @@ void Engine::Step(float unscaledDelta) {
         DoLoadScene(next);
     }
 
-    // Compact the update list and the routine table.
-    size_t w = 0;
-    for (size_t r = 0; r < live_.size(); ++r)
-        if (live_[r]) {
-            live_[r]->liveIndex_ = w;
-            live_[w++] = live_[r];
-        }
-    live_.resize(w);
+    // Compact the component lists and the routine table.
+    CloseHoles();
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& s) { return s->stopped && !s->running; }),
                     routines_.end());
     hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](auto& h) { return !h.fn; }), hooks_.end());

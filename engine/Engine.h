@@ -228,6 +228,15 @@ private:
     std::vector<ModuleSlot> modules_;  // declared first: freed after the objects
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> live_;  // awoken components in creation order; null once removed
+    // Subsets of live_ in the same order: those whose class has its own FixedUpdate, Update and
+    // LateUpdate, and those not started yet. Null once removed, like live_.
+    enum Phase { kFixedPhase, kUpdatePhase, kLatePhase, kStartPhase, kPhaseCount };
+    std::vector<Component*> phases_[kPhaseCount];
+    bool holes_ = false;  // some list has a removed slot to close at the end of the frame
+    void Unlist(Component* c);
+    void CloseHoles();
+    template <class Call>
+    void RunPhase(Phase phase, Call call);
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> persistent_;
     Scene* activeScene_ = nullptr;

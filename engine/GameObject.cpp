@@ -21,17 +21,22 @@ GameObject::~GameObject() {
         sib.erase(std::remove(sib.begin(), sib.end(), transform_), sib.end());
     }
     for (Transform* c : transform_->children_) c->parent_ = nullptr;
+    HierarchyChanged();
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     return Engine::Get().CreateObject(std::move(name), parent);
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (!activeSelf_) return false;
-    const Transform* p = transform_->parent();
-    if (p) return p->gameObject()->activeInHierarchy();
-    return sceneHandle_ != 0;
+bool GameObject::WorkOutActivity() const {
+    bool active = false;
+    if (activeSelf_) {
+        const Transform* p = transform_->parent();
+        active = p ? p->gameObject()->activeInHierarchy() : sceneHandle_ != 0;
+    }
+    activeInHierarchy_ = active;
+    activityStamp_ = activityEpoch_;
+    return active;
 }
 
 bool GameObject::isTemplate() const {
@@ -49,6 +54,7 @@ Scene* GameObject::scene() const {
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
+    HierarchyChanged();
     Engine::Get().ActivationChanged(this);
 }
 

@@ -30,7 +30,14 @@ public:
     void set_layer(int l) { layer_ = l; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Asked for every component several times a frame, so the answer is kept until anything
+    // that can change it (an object switched, moved to another parent or scene) happens anywhere.
+    bool activeInHierarchy() const {
+        if (activityStamp_ == activityEpoch_) return activeInHierarchy_;
+        return WorkOutActivity();
+    }
+    // Whatever may change which objects are active in the hierarchy calls this (engine side).
+    static void HierarchyChanged() { ++activityEpoch_; }
     void SetActive(bool value);
 
     Scene* scene() const;
@@ -114,6 +121,7 @@ private:
     friend class Transform;
     GameObject(std::string name, int sceneHandle);
     void AttachComponent(std::unique_ptr<Component> c, const std::function<void()>& init);
+    bool WorkOutActivity() const;
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeSelf_) return;
@@ -126,6 +134,9 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     int sceneHandle_ = 0;  // of the root; see Engine
+    inline static uint64_t activityEpoch_ = 1;
+    mutable uint64_t activityStamp_ = 0;  // the epoch activeInHierarchy_ was worked out in
+    mutable bool activeInHierarchy_ = false;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -359,10 +359,21 @@ void ContactTracker::Deliver(const Event& e, Collider2D* self, Collider2D* other
     GameObject* go = self->gameObject();
     Rigidbody2D* rb = self->rt_.attached.get();
     GameObject* rbObject = rb ? rb->gameObject() : nullptr;
+    // Only components whose class has this callback of its own: the others' are empty.
+    uint32_t wanted = 0;
+    switch (e.kind) {
+        case Kind::CollisionEnter: wanted = Callbacks::CollisionEnter; break;
+        case Kind::CollisionStay: wanted = Callbacks::CollisionStay; break;
+        case Kind::CollisionExit: wanted = Callbacks::CollisionExit; break;
+        case Kind::TriggerEnter: wanted = Callbacks::TriggerEnter; break;
+        case Kind::TriggerStay: wanted = Callbacks::TriggerStay; break;
+        case Kind::TriggerExit: wanted = Callbacks::TriggerExit; break;
+    }
     std::vector<RefBase> targets;
     for (GameObject* target : {go, rbObject == go ? nullptr : rbObject}) {
         if (!target || target->IsDestroyPending() || !target->activeInHierarchy()) continue;
-        for (const auto& c : target->components()) targets.emplace_back(c.get());
+        for (const auto& c : target->components())
+            if (c->OwnCallbacks() & wanted) targets.emplace_back(c.get());
     }
     if (targets.empty()) return;
     Collision2D collision;

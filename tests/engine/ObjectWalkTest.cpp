@@ -1,0 +1,172 @@
+// The frame's walk over objects: the kept answer of activeInHierarchy after every kind of change
+// to the tree, and the per-callback lists (inherited hooks, creation order, late starts).
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "tests/WorldTest.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+// Worked out from the tree itself, the way the kept answer must agree with.
+bool ActiveFromScratch(const GameObject* go) {
+    for (const Transform* t = go->transform(); t; t = t->parent()) {
+        if (!t->gameObject()->activeSelf()) return false;
+        if (!t->parent()) return !t->gameObject()->isTemplate();
+    }
+    return false;
+}
+
+class Ticker : public Component {
+    ENGINE_COMPONENT(Ticker)
+public:
+    std::string name = "t";
+    void Start() override { Calls().push_back(name + ":Start"); }
+    void Update() override { Calls().push_back(name + ":Update"); }
+};
+
+// Overrides nothing per frame itself: its Update is its base's.
+class QuietTicker : public Ticker {
+    ENGINE_COMPONENT(QuietTicker)
+};
+
+// Only a late callback: never in the update pass, still in creation order in its own.
+class LateOnly : public Component {
+    ENGINE_COMPONENT(LateOnly)
+public:
+    std::string name = "l";
+    void LateUpdate() override { Calls().push_back(name + ":Late"); }
+};
+
+class Inert : public Component {
+    ENGINE_COMPONENT(Inert)
+};
+
+class TriggerBase : public Component {
+    ENGINE_COMPONENT(TriggerBase)
+public:
+    int enters = 0;
+    void OnTriggerEnter2D(Collider2D*) override { ++enters; }
+};
+class TriggerHeir : public TriggerBase {
+    ENGINE_COMPONENT(TriggerHeir)
+};
+
+class ObjectWalkTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        Calls().clear();
+    }
+};
+
+TEST_F(ObjectWalkTest, EachClassListsTheHooksItOrAnyBaseOverrides) {
+    GameObject* go = GameObject::Create("a");
+    EXPECT_EQ(go->AddComponent<Inert>()->OwnCallbacks(), 0u);
+    EXPECT_EQ(go->AddComponent<Ticker>()->OwnCallbacks(), Callbacks::Update);
+    EXPECT_EQ(go->AddComponent<QuietTicker>()->OwnCallbacks(), Callbacks::Update);
+    EXPECT_EQ(go->AddComponent<LateOnly>()->OwnCallbacks(), Callbacks::LateUpdate);
+    EXPECT_EQ(go->AddComponent<TriggerHeir>()->OwnCallbacks(), Callbacks::TriggerEnter);
+}
+
+// A random run of every change that moves objects in or out of the active tree; after each the
+// kept answer must be the one worked out from scratch, for every object.
+TEST_F(ObjectWalkTest, TheKeptActivityFollowsEveryChangeToTheTree) {
+    std::mt19937 rng(7);
+    std::vector<Ref<GameObject>> all;
+    GameObject* templ = Engine::Get().CreateTemplate("template");
+    GameObject::Create("inside", templ->transform());
+    for (int i = 0; i < 12; ++i) all.emplace_back(GameObject::Create("o" + std::to_string(i)));
+    auto pick = [&]() -> GameObject* {
+        for (int tries = 0; tries < 50; ++tries)
+            if (GameObject* g = all[rng() % all.size()].get(); g && !g->IsDestroyPending()) return g;
+        return nullptr;
+    };
+    for (int step = 0; step < 600; ++step) {
+        GameObject* a = pick();
+        GameObject* b = pick();
+        if (!a || !b) break;
+        switch (rng() % 8) {
+            case 0: a->SetActive(!a->activeSelf()); break;
+            case 1:
+                if (!b->transform()->IsChildOf(a->transform())) a->transform()->SetParent(b->transform());
+                break;
+            case 2: a->transform()->SetParent(nullptr); break;
+            case 3: all.emplace_back(Instantiate(a, b->transform())); break;
+            case 4: all.emplace_back(Instantiate(templ, rng() % 2 ? b->transform() : nullptr)); break;
+            case 5:
+                if (!a->transform()->parent()) DontDestroyOnLoad(a);
+                break;
+            case 6: all.emplace_back(GameObject::Create("new", rng() % 2 ? b->transform() : nullptr)); break;
+            case 7:
+                if (rng() % 4 == 0) Destroy(a);
+                break;
+        }
+        if (step % 25 == 0) Frames(1);  // frees what was destroyed
+        for (auto& ref : all) {
+            GameObject* g = ref.get();
+            if (!g) continue;
+            ASSERT_EQ(g->activeInHierarchy(), ActiveFromScratch(g)) << "step " << step << ", " << g->name();
+        }
+    }
+    EXPECT_FALSE(templ->activeInHierarchy());
+    EXPECT_FALSE(templ->transform()->GetChild(0)->gameObject()->activeInHierarchy());
+}
+
+TEST_F(ObjectWalkTest, UpdatesKeepCreationOrderAcrossClassesAndInheritedHooksRun) {
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Ticker>()->name = "1";
+    go->AddComponent<Inert>();
+    go->AddComponent<LateOnly>()->name = "2";
+    go->AddComponent<QuietTicker>()->name = "3";
+    GameObject::Create("b")->AddComponent<Ticker>()->name = "4";
+    Frames(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"1:Start", "3:Start", "4:Start", "1:Update", "3:Update", "4:Update",
+                                                 "2:Late"}));
+}
+
+// Woken, then switched off before its first frame: it starts when it comes back, however much
+// later, and a component destroyed before it ever started never does.
+TEST_F(ObjectWalkTest, AComponentNotStartedYetStartsWhenItFirstRunsAndADestroyedOneNever) {
+    GameObject* a = GameObject::Create("a");
+    a->AddComponent<Ticker>()->name = "late";
+    a->SetActive(false);
+    GameObject* b = GameObject::Create("b");
+    b->AddComponent<Ticker>()->name = "gone";
+    b->SetActive(false);
+    Frames(30);
+    EXPECT_TRUE(Calls().empty());
+    Destroy(b);
+    Frames(1);
+    a->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"late:Start", "late:Update"}));
+}
+
+TEST_F(ObjectWalkTest, AnInheritedTriggerCallbackIsDelivered) {
+    GameObject* body = GameObject::Create("body");
+    auto* rb = body->AddComponent<Rigidbody2D>();
+    rb->set_gravityScale(0);
+    body->AddComponent<BoxCollider2D>()->set_size({40, 40});
+    auto* heir = body->AddComponent<TriggerHeir>();
+    GameObject* zone = GameObject::Create("zone");
+    auto* trigger = zone->AddComponent<BoxCollider2D>();
+    trigger->set_size({100, 100});
+    trigger->set_isTrigger(true);
+    Frames(2);
+    EXPECT_EQ(heir->enters, 1);
+}
+
+}  // namespace
