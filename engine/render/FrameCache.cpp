@@ -72,40 +72,115 @@ int Hi(float v) { return static_cast<int>(std::ceil(v)) + 1; }
 // An opaque triangle of one colour written straight into the frame, row by row: SDL's software
 // renderer tests every pixel of a triangle's bounding box, which for long faces seen at a slant
 // (the fight's platform) is most of the screen, twice a quad. A pixel is covered when its centre
-// lies inside, left and top edges included, so two triangles sharing an edge neither overlap
-// nor leave a gap. False (nothing drawn) for corners that are not finite numbers.
-bool FillTriangle(SDL_Surface* s, SDL_Rect clip, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+// lies inside, left and top edges included. Each edge is walked from its upper end whichever
+// triangle it belongs to, so two triangles sharing an edge find the same x on every row: they
+// neither overlap nor leave a gap. False (nothing drawn) for corners that are not finite numbers.
+bool FillTriangle(SDL_Surface* s, SDL_Rect clip, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                  uint32_t colour) {
     const SDL_FPoint* p[3] = {&a.position, &b.position, &c.position};
     for (const SDL_FPoint* q : p)
         if (!std::isfinite(q->x) || !std::isfinite(q->y)) return false;
-    const uint32_t colour = SDL_MapRGBA(s->format, a.color.r, a.color.g, a.color.b, a.color.a);
-    const float minY = std::min({p[0]->y, p[1]->y, p[2]->y}), maxY = std::max({p[0]->y, p[1]->y, p[2]->y});
-    const int y0 = std::max(clip.y, static_cast<int>(std::ceil(minY - 0.5f)));
-    const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY - 0.5f)));
-    for (int y = y0; y < y1; ++y) {
+    auto above = [](const SDL_FPoint* u, const SDL_FPoint* v) { return u->y < v->y || (u->y == v->y && u->x < v->x); };
+    if (above(p[1], p[0])) std::swap(p[0], p[1]);
+    if (above(p[2], p[1])) std::swap(p[1], p[2]);
+    if (above(p[1], p[0])) std::swap(p[0], p[1]);
+    const SDL_FPoint &top = *p[0], &mid = *p[1], &bottom = *p[2];
+    // x on an edge from its upper end u to its lower end v at a row centre between them.
+    struct Edge {
+        float x, y, slope;
+        float At(float yc) const { return x + (yc - y) * slope; }
+    };
+    auto edge = [](const SDL_FPoint& u, const SDL_FPoint& v) {
+        return Edge{u.x, u.y, v.y > u.y ? (v.x - u.x) / (v.y - u.y) : 0.0f};
+    };
+    const Edge along = edge(top, bottom), upper = edge(top, mid), lower = edge(mid, bottom);
+    const int y0 = std::max(clip.y, static_cast<int>(std::ceil(top.y - 0.5f)));
+    const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(bottom.y - 0.5f)));
+    const int yMid = static_cast<int>(std::ceil(mid.y - 0.5f));  // the first row centre at or below mid
+    const int xMin = clip.x, xMax = clip.x + clip.w;
+    auto span = [&](int y, const Edge& e) {
         const float yc = static_cast<float>(y) + 0.5f;
-        float xl = INFINITY, xr = -INFINITY;
-        for (int i = 0; i < 3; ++i) {
-            const SDL_FPoint& u = *p[i];
-            const SDL_FPoint& v = *p[(i + 1) % 3];
-            if ((u.y <= yc) == (v.y <= yc)) continue;  // the row does not cross this edge
-            const float x = u.x + (yc - u.y) * (v.x - u.x) / (v.y - u.y);
-            xl = std::min(xl, x);
-            xr = std::max(xr, x);
-        }
-        const int x0 = std::max(clip.x, static_cast<int>(std::ceil(xl - 0.5f)));
-        const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(xr - 0.5f)));
-        if (x0 >= x1) continue;
+        float xl = along.At(yc), xr = e.At(yc);
+        if (xr < xl) std::swap(xl, xr);
+        const int x0 = std::max(xMin, static_cast<int>(std::ceil(xl - 0.5f)));
+        const int x1 = std::min(xMax, static_cast<int>(std::ceil(xr - 0.5f)));
+        if (x0 >= x1) return;
         uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
         std::fill(row + x0, row + x1, colour);
-    }
+    };
+    for (int y = y0; y < std::min(y1, yMid); ++y) span(y, upper);
+    for (int y = std::max(y0, yMid); y < y1; ++y) span(y, lower);
     return true;
 }
 
 bool SameColour(const SDL_Color& x, const SDL_Color& y) {
     return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
 }
+
+// Whole pixel edges around a width x height target, so that no rounding of SDL's can leave a
+// row or column out.
+bool Around(float x0, float y0, float x1, float y1, int width, int height) {
+    auto whole = [](float v) { return v == std::floor(v); };
+    return whole(x0) && whole(y0) && whole(x1) && whole(y1) && x0 <= 0 && y0 <= 0 && x1 >= static_cast<float>(width) &&
+           y1 >= static_cast<float>(height);
+}
 }  // namespace
+
+bool FrameCache::ClipExact(const Command& c) { return c.kind != Kind::Geometry || !c.texture; }
+
+bool FrameCache::Covers(const List& list, const Command& c, int width, int height) {
+    if (c.kind == Kind::Clear) return true;
+    if (c.clipped && (c.clip.x > 0 || c.clip.y > 0 || c.clip.x + c.clip.w < width || c.clip.y + c.clip.h < height))
+        return false;
+    if (c.kind == Kind::Fill) return Around(c.rect.x, c.rect.y, c.rect.x + c.rect.w, c.rect.y + c.rect.h, width, height);
+    // Geometry: an opaque upright quad given as the two triangles 0 1 2 and 0 2 3, corners 0 and
+    // 2 facing each other across it.
+    if (c.mode != SDL_BLENDMODE_NONE || c.vertexCount != 4 || c.indexCount != 6) return false;
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (std::memcmp(&list.indices[c.firstIndex], kQuad, sizeof kQuad) != 0) return false;
+    const SDL_Vertex* v = &list.vertices[c.firstVertex];
+    const SDL_FPoint &p0 = v[0].position, &p1 = v[1].position, &p2 = v[2].position, &p3 = v[3].position;
+    const bool upright = (p1.x == p0.x && p1.y == p2.y && p3.x == p2.x && p3.y == p0.y) ||
+                         (p1.y == p0.y && p1.x == p2.x && p3.y == p2.y && p3.x == p0.x);
+    if (!upright || p0.x == p2.x || p0.y == p2.y) return false;
+    return Around(std::min(p0.x, p2.x), std::min(p0.y, p2.y), std::max(p0.x, p2.x), std::max(p0.y, p2.y), width, height);
+}
+
+FrameCache::Box FrameCache::ChangedTriangles(const List& a, const Command& x, const List& b, const Command& y) {
+    const uint32_t nx = x.indexCount / 3, ny = y.indexCount / 3;
+    const SDL_Vertex* vx = &a.vertices[x.firstVertex];
+    const SDL_Vertex* vy = &b.vertices[y.firstVertex];
+    const int* ix = &a.indices[x.firstIndex];
+    const int* iy = &b.indices[y.firstIndex];
+    auto valid = [](const int* idx, uint32_t count, uint32_t vertices) {
+        for (uint32_t i = 0; i < count; ++i)
+            if (static_cast<uint32_t>(idx[i]) >= vertices) return false;
+        return true;
+    };
+    // A bad index makes SDL drop a whole command: then all of it counts as changed.
+    if (x.indexCount % 3 || y.indexCount % 3 || !valid(ix, x.indexCount, x.vertexCount) || !valid(iy, y.indexCount, y.vertexCount)) {
+        Box whole = x.box;
+        whole.Add(y.box);
+        return whole;
+    }
+    auto same = [&](uint32_t tx, uint32_t ty) {
+        for (int k = 0; k < 3; ++k)
+            if (std::memcmp(&vx[ix[tx * 3 + k]], &vy[iy[ty * 3 + k]], sizeof(SDL_Vertex)) != 0) return false;
+        return true;
+    };
+    uint32_t head = 0, tail = 0;
+    while (head < nx && head < ny && same(head, head)) ++head;
+    while (tail < nx - head && tail < ny - head && same(nx - 1 - tail, ny - 1 - tail)) ++tail;
+    Box changed;
+    auto add = [&changed](const SDL_Vertex* v, const int* idx, uint32_t t) {
+        const SDL_FPoint &p = v[idx[t * 3]].position, &q = v[idx[t * 3 + 1]].position, &r = v[idx[t * 3 + 2]].position;
+        changed.Add({Lo(std::min({p.x, q.x, r.x})), Lo(std::min({p.y, q.y, r.y})), Hi(std::max({p.x, q.x, r.x})),
+                     Hi(std::max({p.y, q.y, r.y}))});
+    };
+    for (uint32_t t = head; t < nx - tail; ++t) add(vx, ix, t);
+    for (uint32_t t = head; t < ny - tail; ++t) add(vy, iy, t);
+    return changed;
+}
 
 void FrameCache::Fill(const SDL_FRect& r, SDL_Color color) {
     Command& c = Push(Kind::Fill);
@@ -188,6 +263,21 @@ void FrameCache::Execute(SDL_Renderer* r, const List& list, const Command& c) co
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }
 
+void FrameCache::ExecuteIn(SDL_Renderer* r, const List& list, const Command& c, const Box& d) const {
+    Command in = c;
+    SDL_Rect rect{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
+    if (c.kind == Kind::Clear) {
+        // A clear ignores the clip: within the rectangle it is a fill of its colour.
+        in.kind = Kind::Fill;
+        in.rect = {static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.w), static_cast<float>(rect.h)};
+    } else if (c.clipped && !SDL_IntersectRect(&c.clip, &rect, &rect)) {
+        return;
+    }
+    in.clipped = true;
+    in.clip = rect;
+    Execute(r, list, in);
+}
+
 void FrameCache::ExecuteSolid(SDL_Renderer* r, const List& list, const Command& c) const {
     SDL_RenderFlush(r);  // what SDL holds goes under these triangles
     SDL_Rect clip{0, 0, target_->w, target_->h};
@@ -195,13 +285,23 @@ void FrameCache::ExecuteSolid(SDL_Renderer* r, const List& list, const Command& 
     const SDL_Vertex* v = &list.vertices[c.firstVertex];
     const int* idx = &list.indices[c.firstIndex];
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_Color last{};
+    uint32_t colour = 0;
+    bool mapped = false;
     for (uint32_t i = 0; i + 2 < c.indexCount; i += 3) {
         if (static_cast<uint32_t>(idx[i]) >= c.vertexCount || static_cast<uint32_t>(idx[i + 1]) >= c.vertexCount ||
             static_cast<uint32_t>(idx[i + 2]) >= c.vertexCount)
             continue;  // a triangle with a bad index draws nothing
         const SDL_Vertex &a = v[idx[i]], &b = v[idx[i + 1]], &d = v[idx[i + 2]];
         // Shaded triangles (colours that differ by corner) are SDL's to draw.
-        if (SameColour(a.color, b.color) && SameColour(a.color, d.color) && FillTriangle(target_, clip, a, b, d)) continue;
+        if (SameColour(a.color, b.color) && SameColour(a.color, d.color)) {
+            if (!mapped || !SameColour(a.color, last)) {
+                colour = SDL_MapRGBA(target_->format, a.color.r, a.color.g, a.color.b, a.color.a);
+                last = a.color;
+                mapped = true;
+            }
+            if (FillTriangle(target_, clip, a, b, d, colour)) continue;
+        }
         const SDL_Vertex one[3] = {a, b, d};
         SDL_RenderGeometry(r, nullptr, one, 3, nullptr, 0);
         SDL_RenderFlush(r);
@@ -224,8 +324,20 @@ void FrameCache::Restore(SDL_Surface* target, const Box& r) const {
 
 void FrameCache::RunAll(SDL_Renderer* renderer, SDL_Surface* target, size_t snapshotAt) {
     const size_t n = current_.commands.size();
+    // What the last command over every pixel hides is not drawn, unless the picture is taken
+    // before that command.
+    size_t first = 0;
+    for (size_t i = n; i-- > 0;) {
+        const Command& c = current_.commands[i];
+        if (Covers(current_, c, target->w, target->h)) {
+            if (snapshotAt == 0 || snapshotAt > i) first = i;
+            break;
+        }
+    }
+    const Box screen{0, 0, target->w, target->h};
     for (size_t i = 0; i < n; ++i) {
-        Execute(renderer, current_, current_.commands[i]);
+        const Command& c = current_.commands[i];
+        if (i >= first && c.box.Intersects(screen)) Execute(renderer, current_, c);
         if (i + 1 == snapshotAt) {
             Snapshot(renderer, target);
             cachedCount_ = snapshotAt;
@@ -274,25 +386,35 @@ void FrameCache::Run(SDL_Renderer* renderer, SDL_Surface* target) {
         dirty_.clear();
         redraw_.assign(n, 0);
         if (n == m) {
-            // The same list but for some commands: only those changed.
+            // The same list but for some commands: only those changed, and of untextured
+            // geometry only the triangles that changed.
             for (size_t i = head; i < n - tail; ++i) {
                 if (Same(current_, i, previous_, i)) continue;
-                AddDirty(previous_.commands[i].box);
-                AddDirty(current_.commands[i].box);
-                redraw_[i] = 1;
+                const Command &now = current_.commands[i], &before = previous_.commands[i];
+                const bool exact = ClipExact(now) && ClipExact(before);
+                if (exact && now.kind == Kind::Geometry && before.kind == Kind::Geometry && now.mode == before.mode &&
+                    now.clipped == before.clipped && (!now.clipped || std::memcmp(&now.clip, &before.clip, sizeof now.clip) == 0)) {
+                    AddDirty(ChangedTriangles(previous_, before, current_, now));
+                } else {
+                    AddDirty(before.box);
+                    AddDirty(now.box);
+                }
+                if (!ClipExact(now)) redraw_[i] = 1;
             }
         } else {
             for (size_t i = head; i < m - tail; ++i) AddDirty(previous_.commands[i].box);
             for (size_t i = head; i < n - tail; ++i) {
                 AddDirty(current_.commands[i].box);
-                redraw_[i] = 1;
+                if (!ClipExact(current_.commands[i])) redraw_[i] = 1;
             }
         }
-        // Every command that crosses a rectangle is drawn again whole, so the rectangle takes it in.
+        // Every textured command that crosses a rectangle is drawn again whole, so the rectangle
+        // takes it in: SDL samples a scaled copy from where the clip cuts it. The others are
+        // drawn clipped to the rectangles, which gives their pixels there exactly.
         for (bool grew = true; grew;) {
             grew = false;
             for (size_t i = cachedCount_; i < n; ++i) {
-                if (redraw_[i]) continue;
+                if (redraw_[i] || ClipExact(current_.commands[i])) continue;
                 const Box& b = current_.commands[i].box;
                 if (std::none_of(dirty_.begin(), dirty_.end(), [&b](const Box& d) { return d.Intersects(b); })) continue;
                 redraw_[i] = 1;
@@ -302,18 +424,26 @@ void FrameCache::Run(SDL_Renderer* renderer, SDL_Surface* target) {
         }
         const Box screen{0, 0, width_, height_};
         lastRedrawn_ = 0;
-        bool any = false;
+        rects_.clear();
         for (Box d : dirty_) {
             d = {std::max(d.x0, 0), std::max(d.y0, 0), std::min(d.x1, screen.x1), std::min(d.y1, screen.y1)};
             if (d.empty()) continue;
-            if (!any) SDL_RenderFlush(renderer);
-            any = true;
+            if (rects_.empty()) SDL_RenderFlush(renderer);
+            rects_.push_back(d);
             Restore(target, d);
             lastRedrawn_ += static_cast<int64_t>(d.x1 - d.x0) * (d.y1 - d.y0);
         }
-        if (any)
-            for (size_t i = cachedCount_; i < n; ++i)
-                if (redraw_[i] && current_.commands[i].box.Intersects(screen)) Execute(renderer, current_, current_.commands[i]);
+        if (!rects_.empty())
+            for (size_t i = cachedCount_; i < n; ++i) {
+                const Command& c = current_.commands[i];
+                if (!c.box.Intersects(screen)) continue;
+                if (ClipExact(c)) {
+                    for (const Box& d : rects_)
+                        if (c.box.Intersects(d)) ExecuteIn(renderer, current_, c, d);
+                } else if (redraw_[i]) {
+                    Execute(renderer, current_, c);
+                }
+            }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderFlush(renderer);

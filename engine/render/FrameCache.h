@@ -79,6 +79,17 @@ private:
     static size_t CommonPrefix(const List& a, const List& b, size_t limit);
     Command& Push(Kind kind);
     void Execute(SDL_Renderer* renderer, const List& list, const Command& c) const;
+    // Draws the command's pixels inside d only (commands that are ClipExact).
+    void ExecuteIn(SDL_Renderer* renderer, const List& list, const Command& c, const Box& d) const;
+    // Untextured geometry, fills and clears: every pixel they write is the same whatever clip
+    // they are drawn under, so they can be drawn again in part.
+    static bool ClipExact(const Command& c);
+    // The command overwrites every pixel of a width x height target: a clear, or a fill or an
+    // opaque upright quad on whole pixels around it.
+    static bool Covers(const List& list, const Command& c, int width, int height);
+    // Where two versions of one untextured geometry command can differ in pixels: around the
+    // triangles between the first and the last ones they share.
+    static Box ChangedTriangles(const List& a, const Command& x, const List& b, const Command& y);
     // Opaque untextured geometry: one-colour triangles straight into the target's pixels.
     void ExecuteSolid(SDL_Renderer* renderer, const List& list, const Command& c) const;
     void Snapshot(SDL_Renderer* renderer, SDL_Surface* target);
@@ -100,6 +111,7 @@ private:
     size_t cachedCount_ = 0;
     std::vector<uint8_t> redraw_;
     std::vector<Box> dirty_;  // apart from each other
+    std::vector<Box> rects_;  // dirty_ on the target
     int64_t lastRedrawn_ = 0;
 };
 
