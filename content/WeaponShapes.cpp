@@ -1,8 +1,11 @@
 #include "content/WeaponShapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <future>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "content/BladeArt.h"
 #include "content/BluntArt.h"
@@ -162,10 +165,40 @@ std::vector<Row> Rows() {
 // grip to fill the weapon box; the rows can then be drawn at whatever size was handy.
 constexpr float kBoxW = 590.0f, kBoxH = 890.0f;
 
+// The silhouettes traced on a few threads at once (tracing is most of the build); each one's log
+// lines are kept apart and written in row order, so the log reads as if traced one by one.
+struct TracedOutline {
+    std::vector<engine::Vector2> outline;
+    std::vector<engine::LogHold::Line> log;
+};
+std::vector<TracedOutline> TraceAll(const std::vector<std::vector<ShapeKit::Poly>>& shapes) {
+    std::vector<TracedOutline> out(shapes.size());
+    auto traceEvery = [&](size_t first, size_t step) {
+        for (size_t i = first; i < shapes.size(); i += step) {
+            engine::LogHold hold;
+            out[i].outline = SilhouetteTracer::Trace(shapes[i]);
+            out[i].log = hold.Take();
+        }
+    };
+    const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    std::vector<std::future<void>> helpers;
+    for (size_t w = 1; w < workers; ++w) {
+        try {
+            helpers.push_back(std::async(std::launch::async, traceEvery, w, workers));
+        } catch (const std::system_error&) {
+            traceEvery(w, workers);  // no thread to spare: this one traces that share too
+        }
+    }
+    traceEvery(0, workers);
+    for (auto& h : helpers) h.get();
+    return out;
+}
+
 std::vector<WeaponShapeDef> Build() {
     std::vector<Row> rows = Rows();
     std::vector<WeaponShapeDef> table(kWeaponCount);
     std::vector<bool> seen(kWeaponCount, false);
+    std::vector<Row*> kept;
     for (Row& r : rows) {
         if (r.no < 0 || r.no >= kWeaponCount || seen[r.no]) {
             engine::Log::Error("WeaponShapes: row number " + std::to_string(r.no) + " is out of range or repeated, left out");
@@ -181,9 +214,21 @@ std::vector<WeaponShapeDef> Build() {
         d.isReverseDualWield = r.reverse;
         d.isCreateWeaponOnly = r.createOnly;
         d.parts = FitToBox(std::move(r.model), kBoxW, kBoxH, 0.5f, 2.0f).parts;
+        kept.push_back(&r);
+    }
+    std::vector<std::vector<ShapeKit::Poly>> shapes;
+    for (const Row* r : kept) {
         std::vector<ShapeKit::Poly> polys;
-        for (const auto& part : d.parts) polys.push_back(part.points);
-        d.outline = SilhouetteTracer::Trace(polys);
+        for (const auto& part : table[r->no].parts) polys.push_back(part.points);
+        shapes.push_back(std::move(polys));
+    }
+    std::vector<TracedOutline> traced = TraceAll(shapes);
+    for (size_t k = 0; k < kept.size(); ++k) {
+        const Row& r = *kept[k];
+        WeaponShapeDef& d = table[r.no];
+        const std::vector<ShapeKit::Poly>& polys = shapes[k];
+        engine::LogHold::Release(traced[k].log);
+        d.outline = std::move(traced[k].outline);
         if (d.outline.size() < 3) {
             // Without a collider the weapon could never be drawn; its bounds are a rough stand-in.
             engine::Log::Error("WeaponShapes: no outline for weapon " + std::to_string(r.no) + ", using its bounds");

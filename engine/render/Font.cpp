@@ -3,9 +3,11 @@
 #include <SDL_ttf.h>
 
 #include <cstdlib>
+#include <list>
 #include <map>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -13,24 +15,28 @@ namespace engine {
 
 namespace {
 using Key = std::tuple<std::string, int, int>;
-std::map<Key, TTF_Font*>& Cache() {
+// The open fonts, most recently used first. Each one keeps its own glyph pictures (a couple of
+// hundred KB once it has drawn a line), and sizes follow the zoom, so most fonts serve one
+// raster and are never asked for again: the least recently used one is closed to make room.
+struct Cache {
+    std::list<std::pair<Key, TTF_Font*>> fonts;
+    std::map<Key, std::list<std::pair<Key, TTF_Font*>>::iterator> index;
+    void Clear() {
+        for (auto& [k, f] : fonts)
+            if (f) TTF_CloseFont(f);
+        fonts.clear();
+        index.clear();
+    }
+};
+Cache& Fonts() {
     // Never destroyed: a helper thread may still be painting text while the program's statics
     // are torn down. The fonts themselves are closed at exit.
-    static auto* cache = new std::map<Key, TTF_Font*>;
+    static auto* cache = new Cache;
     static const bool closesAtExit = [] { return std::atexit([] { Font::CloseAll(); }) == 0; }();
     (void)closesAtExit;
     return *cache;
 }
-constexpr size_t kMaxOpen = 96;
 std::recursive_mutex g_fontMutex;
-
-// Closes the cached fonts but leaves the library open: the cache is trimmed in the middle of
-// opening a font, which needs the library.
-void CloseCached() {
-    for (auto& [k, f] : Cache())
-        if (f) TTF_CloseFont(f);
-    Cache().clear();
-}
 }  // namespace
 
 std::unique_lock<std::recursive_mutex> Font::Lock() { return std::unique_lock<std::recursive_mutex>(g_fontMutex); }
@@ -46,10 +52,11 @@ TTF_Font* Font::Get(const std::string& path, int pixelSize, int outline) {
     pixelSize = std::max(1, pixelSize);
     outline = std::max(0, outline);
     Key key{path, pixelSize, outline};
-    auto& cache = Cache();
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    if (cache.size() >= kMaxOpen) CloseCached();  // sizes follow the zoom; keep the set small
+    Cache& cache = Fonts();
+    if (auto it = cache.index.find(key); it != cache.index.end()) {
+        cache.fonts.splice(cache.fonts.begin(), cache.fonts, it->second);
+        return it->second->second;
+    }
     TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
     if (!f) {
         static std::set<std::string> reported;
@@ -58,13 +65,25 @@ TTF_Font* Font::Get(const std::string& path, int pixelSize, int outline) {
     }
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     if (outline > 0) TTF_SetFontOutline(f, outline);
-    cache[key] = f;
+    // Closing fonts one by one leaves the font library open for the font just opened.
+    while (cache.fonts.size() >= kMaxOpen) {
+        TTF_CloseFont(cache.fonts.back().second);
+        cache.index.erase(cache.fonts.back().first);
+        cache.fonts.pop_back();
+    }
+    cache.fonts.emplace_front(key, f);
+    cache.index[key] = cache.fonts.begin();
     return f;
+}
+
+size_t Font::OpenCount() {
+    auto lock = Lock();
+    return Fonts().fonts.size();
 }
 
 void Font::CloseAll() {
     auto lock = Lock();
-    CloseCached();
+    Fonts().Clear();
     if (TTF_WasInit()) TTF_Quit();
 }
 

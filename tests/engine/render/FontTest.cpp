@@ -3,7 +3,11 @@
 
 #include <SDL_ttf.h>
 
+#include <cstring>
+
 #include "engine/render/Font.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/render/Texture.h"
 
 namespace {
 
@@ -19,6 +23,39 @@ TEST(FontCache, AFontOpenedAfterTheCacheIsTrimmedStillOpensAndMeasures) {
     }
     auto lock = engine::Font::Lock();
     EXPECT_NE(engine::Font::Get(40, 3), nullptr);
+}
+
+bool SamePixels(const engine::Texture* a, const engine::Texture* b) {
+    if (!a || !b || a->width() != b->width() || a->height() != b->height()) return false;
+    for (int y = 0; y < a->height(); ++y)
+        if (std::memcmp(a->pixels() + y * a->pitch(), b->pixels() + y * b->pitch(), static_cast<size_t>(a->width()) * 4))
+            return false;
+    return true;
+}
+
+engine::TextRaster Render(int px, int outline) {
+    return engine::TextRasterizer::Render(engine::Font::kDefaultPath, px, outline, {"Stage 12", "FIGHT!"},
+                                          engine::TextAlignment::Center, 1.0f);
+}
+
+// Only a few fonts stay open; a size asked for again after its font was closed draws the very
+// same pixels with a freshly opened one, and the fill font survives its outline font opening.
+TEST(FontCache, KeepsAFewFontsOpenAndReopensClosedOnesToTheSamePixels) {
+    using engine::Font;
+    const engine::TextRaster first = Render(37, 3);
+    ASSERT_TRUE(first.fill && first.outline);
+    for (int px = 10; px < 10 + 3 * static_cast<int>(Font::kMaxOpen); ++px) {
+        ASSERT_TRUE(Render(px, px % 3).fill) << px;
+        EXPECT_LE(Font::OpenCount(), Font::kMaxOpen) << px;
+    }
+    const engine::TextRaster again = Render(37, 3);
+    EXPECT_TRUE(SamePixels(first.fill.get(), again.fill.get()));
+    EXPECT_TRUE(SamePixels(first.outline.get(), again.outline.get()));
+    auto lock = Font::Lock();
+    TTF_Font* fill = Font::Get(52, 0);
+    ASSERT_NE(fill, nullptr);
+    ASSERT_NE(Font::Get(52, 4), nullptr);
+    EXPECT_EQ(Font::Get(52, 0), fill);
 }
 
 }  // namespace
