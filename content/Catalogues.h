@@ -9,6 +9,7 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 class WeaponListManager;
 class WeaponPackObj;
@@ -32,6 +33,9 @@ WeaponScript* WeaponTemplate(int no);
 std::string WeaponTemplateName(int no);
 // The 14 pack display models in pack order, each about one unit across.
 std::vector<WeaponPackObj*> WeaponPackTemplates();
+// The weapons' flat parts side by side as a pack model lays them out (a cell 0.34 units wide
+// each, the row centred), on a new object under parent: a picture, with no behaviour.
+engine::GameObject* WeaponRowPicture(const std::vector<int>& weapons, engine::Transform* parent);
 
 // Skins (SkinCatalogue.cpp): 16 head, 44 face, 16 body, 16 legs, 12 feet and 28 special skins.
 void FillSkinLists(SkinListManager& catalogue);

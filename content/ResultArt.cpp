@@ -194,21 +194,13 @@ std::shared_ptr<engine::Texture> Video() {
 }
 
 // A sword over a glow: the offer screens' weapon picture.
-std::shared_ptr<engine::Texture> WeaponGift(Color glow) {
+// The glow behind an offer's weapons.
+std::shared_ptr<engine::Texture> OfferGlow(Color glow) {
     const int s = 300;
     Canvas c(s, s);
     c.Clear();
     c.FillRadialGradient({s / 2.0f, s / 2.0f}, s / 2.0f, glow.WithAlpha(0.9f), glow.WithAlpha(0));
     c.FillPolygon(Star({s / 2.0f, s / 2.0f}, 120, 70, 12), kWhite.WithAlpha(0.35f));
-    auto blade = [&](float g, Color col) {
-        c.FillPolygon({{200 + g, 60 - g}, {240 + g, 60 - g}, {240 + g, 100 + g}, {120 + g, 200 + g}, {100 - g, 180 - g}}, col);
-    };
-    blade(7, kInk);
-    blade(0, Color::Hex(0xDDE6F2));
-    c.FillPolygon({{70, 170}, {130, 230}, {120, 240}, {60, 180}}, kInk);
-    c.FillPolygon({{74, 172}, {128, 226}, {122, 232}, {68, 178}}, kGold);
-    c.FillPolygon({{86, 210}, {96, 220}, {66, 250}, {56, 240}}, kInk);
-    c.FillPolygon({{88, 214}, {92, 218}, {64, 246}, {60, 242}}, Color::Hex(0x8D5524));
     return c.ToTexture();
 }
 
@@ -256,8 +248,8 @@ std::shared_ptr<engine::SpriteCollection> ResultArt::Sprites() {
     SpriteArt::Register("result_cover", SpriteArt::Panel(96, 96, 30, Color(0.10f, 0.12f, 0.18f, 0.6f)), s);
     SpriteArt::Register("result_shade", Shade(), s);
     SpriteArt::Register("result_dim", SpriteArt::Panel(8, 8, 0, Color(0.06f, 0.08f, 0.14f, 0.62f)), s);
-    SpriteArt::Register("weapon_gift", WeaponGift(Color::Hex(0xFFC72C)), s);
-    SpriteArt::Register("weapons_gift", WeaponGift(Color::Hex(0x7CE0FF)), s);
+    SpriteArt::Register("weapon_glow", OfferGlow(Color::Hex(0xFFC72C)), s);
+    SpriteArt::Register("weapons_glow", OfferGlow(Color::Hex(0x7CE0FF)), s);
     const Color confetti[kConfettiKinds] = {Color::Hex(0xF0505A), Color::Hex(0xFFE14D), Color::Hex(0x35C463),
                                             Color::Hex(0x3B8CF0), Color::Hex(0xB667F1)};
     for (int i = 0; i < kConfettiKinds; ++i) SpriteArt::Register(ConfettiName(i), Confetti(confetti[i]), s);

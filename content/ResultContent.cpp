@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "battle/screens/KeepWeaponManager.h"
 #include "battle/screens/NewWeaponsManager.h"
@@ -9,6 +10,7 @@
 #include "battle/screens/ResultEffects.h"
 #include "battle/screens/ResultManager.h"
 #include "battle/screens/Roulette.h"
+#include "content/Catalogues.h"
 #include "content/HubArt.h"
 #include "content/ResultArt.h"
 #include "content/SceneKit.h"
@@ -18,6 +20,7 @@
 #include "engine/Transform.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteCollection.h"
@@ -230,9 +233,16 @@ void BuildResult(ResultManager* result, Transform* holder) {
 
 // ---------------------------------------------------------------- the offers
 
+// How an offer shows its weapons: their flat parts over the glow, at `scale` and turned by `angle`.
+struct OfferPicture {
+    std::string glow;
+    float scale = 1;
+    float angle = 0;
+};
+
 template <class Offer>
 GameObject* BuildOffer(Offer* offer, Transform* holder, const std::string& name, const std::string& title,
-                       const std::string& picture) {
+                       const OfferPicture& picture) {
     GameObject* root = Make(name, holder);
     offer->rootObj = root;
     GameObject* fade = Make("Fade", root->transform(), {0, 0, 3});
@@ -242,10 +252,19 @@ GameObject* BuildOffer(Offer* offer, Transform* holder, const std::string& name,
     SceneKit::AddSliced(panel, ResultArt::Sprites(), "result_panel", {620, 760}, 40, kOrder);
     AddText(Make("Title", panel->transform(), {0, 300, -0.2f}), title, 60, Color::Hex(0xFFC72C), 7, kOrder + 2);
     GameObject* art = Make("Picture", panel->transform(), {0, 60, -0.2f});
-    Pic(art, picture, kOrder + 1, 1.15f);
+    Pic(art, picture.glow, kOrder + 1, 1.15f);
     auto* pulse = art->AddComponent<ScalingProduction>();
     pulse->mScalingSpeed = 3.0f;
     pulse->mScalingSize = {0.05f, 0.05f, 0};
+    GameObject* weapons = Make("Weapons", art->transform(), {0, 0, -0.1f});
+    weapons->transform()->set_localScale({picture.scale, picture.scale, picture.scale});
+    weapons->transform()->set_localEulerAngles({0, 0, picture.angle});
+    offer->pictureAnchor = weapons->transform();
+    offer->pictureSource = [](Transform* anchor, const std::vector<int>& numbers) {
+        GameObject* row = WeaponRowPicture(numbers, anchor);
+        for (auto* r : row->GetComponentsInChildren<Renderer>(true)) r->sortingOrder += kOrder + 2;
+        return row;
+    };
 
     GameObject* reward = VideoButton("RewardButton", root->transform(), {0, kOfferButtonY, kZ - 1}, {470, 130}, offer,
                                      &Offer::ClicRewardButton, offer->rewardFade);
@@ -304,14 +323,16 @@ void BuildResultScreens(Transform* parent) {
     BuildResult(holder->AddComponent<ResultManager>(), holder->transform());
 
     auto* keep = holder->AddComponent<KeepWeaponManager>();
-    GameObject* keepPanel = BuildOffer(keep, holder->transform(), "KeepWeaponRoot", "NEW WEAPON!", "weapon_gift");
+    GameObject* keepPanel = BuildOffer(keep, holder->transform(), "KeepWeaponRoot", "NEW WEAPON!",
+                                       OfferPicture{"weapon_glow", 360, -30});
     keep->infoText.push_back(AddText(Make("Offer", keepPanel->transform(), {0, -190, -0.2f}),
                                      "Keep this weapon\nfor good?", 44, kInk, 0, kOrder + 2));
     keep->infoText.push_back(AddText(Make("Done", keepPanel->transform(), {0, -190, -0.2f}),
                                      "It is yours now!", 48, Color::Hex(0x35C463), 0, kOrder + 2));
 
     auto* fresh = holder->AddComponent<NewWeaponsManager>();
-    GameObject* freshPanel = BuildOffer(fresh, holder->transform(), "NewWeaponsRoot", "NEW WEAPONS!", "weapons_gift");
+    GameObject* freshPanel = BuildOffer(fresh, holder->transform(), "NewWeaponsRoot", "NEW WEAPONS!",
+                                        OfferPicture{"weapons_glow", 320, 0});
     AddText(Make("Offer", freshPanel->transform(), {0, -150, -0.2f}), "Unlock the three\nweapons of this pack", 40, kInk, 0,
             kOrder + 2);
     fresh->infoText = AddText(Make("Done", freshPanel->transform(), {0, -240, -0.2f}), "Unlocked! Draw them now", 42,

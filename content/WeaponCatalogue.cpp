@@ -67,28 +67,36 @@ GameObject* BuildWeapon(const WeaponShapeDef& def) {
     return root;
 }
 
-GameObject* BuildPack(int pack, const std::vector<int>& weapons) {
-    char name[32];
-    std::snprintf(name, sizeof name, "WeaponPack_%02d", pack);
-    GameObject* root = engine::Resources::CreateTemplate(name);
-    auto* obj = root->AddComponent<WeaponPackObj>();
+// The weapons' flat parts side by side under root, one cell each, the row centred on root.
+void AddWeaponRow(GameObject* root, const std::vector<int>& weapons) {
     const auto& shapes = WeaponShapes();
+    const float middle = (static_cast<float>(weapons.size()) - 1.0f) / 2.0f;
     for (size_t slot = 0; slot < weapons.size(); ++slot) {
         const int no = weapons[slot];
-        if (!obj->weaponNoData.empty()) obj->weaponNoData += ",";
-        obj->weaponNoData += std::to_string(no);
         if (no < 0 || no >= static_cast<int>(shapes.size())) continue;
         const WeaponShapeDef& def = shapes[static_cast<size_t>(no)];
         const engine::Rect box = PolygonBox(PartPolygons(def));
         if (box.width <= 0 || box.height <= 0) continue;
         const float k = std::min(kPackCellWidth / box.width, kPackCellHeight / box.height);
-        const Vector2 cell{(static_cast<float>(slot) - 1.0f) * kPackCellStep, 0.0f};
+        const Vector2 cell{(static_cast<float>(slot) - middle) * kPackCellStep, 0.0f};
         const Vector2 offset = cell - box.center() * k;
         GameObject* group = GameObject::Create(WeaponTemplateName(no), root->transform());
         for (size_t i = 0; i < def.parts.size(); ++i)
             AddFlatPart(group, group->name() + "_part" + std::to_string(i), def.parts[i].points, def.parts[i].color, k,
                         offset);
     }
+}
+
+GameObject* BuildPack(int pack, const std::vector<int>& weapons) {
+    char name[32];
+    std::snprintf(name, sizeof name, "WeaponPack_%02d", pack);
+    GameObject* root = engine::Resources::CreateTemplate(name);
+    auto* obj = root->AddComponent<WeaponPackObj>();
+    for (int no : weapons) {
+        if (!obj->weaponNoData.empty()) obj->weaponNoData += ",";
+        obj->weaponNoData += std::to_string(no);
+    }
+    AddWeaponRow(root, weapons);
     return root;
 }
 
@@ -130,6 +138,12 @@ void FillWeaponList(WeaponListManager& catalogue) {
         catalogue.weaponList.push_back(w);
     }
     catalogue.animatorControllers = kAnimatorControllers;
+}
+
+GameObject* WeaponRowPicture(const std::vector<int>& weapons, engine::Transform* parent) {
+    GameObject* row = GameObject::Create("WeaponRow", parent);
+    AddWeaponRow(row, weapons);
+    return row;
 }
 
 std::vector<WeaponPackObj*> WeaponPackTemplates() {

@@ -10,6 +10,8 @@ void KeepWeaponManager::ShowTexts(bool rewarded) {
     if (infoText.size() > 1 && infoText[1]) infoText[1]->gameObject()->SetActive(rewarded);
 }
 
+std::vector<int> KeepWeaponManager::OfferedWeapons() const { return {GameSaveData::GetSelectWeaponNo()}; }
+
 void KeepWeaponManager::Unlock() { GameSaveData::SetUnlockWeapon(GameSaveData::GetSelectWeaponNo(), true); }
 
 void KeepWeaponManager::Acquire() {

@@ -15,6 +15,9 @@ public:
     // [0] the offer, shown until the reward; [1] the text after it.
     std::vector<engine::Ref<engine::TextMesh>> infoText;
 
+    // The weapon of the fight just won.
+    std::vector<int> OfferedWeapons() const override;
+
 protected:
     void ShowTexts(bool rewarded) override;
     AdManager::RewardedVideoPlacementType Placement() const override {

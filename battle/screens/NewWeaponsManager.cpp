@@ -9,6 +9,11 @@ void NewWeaponsManager::ShowTexts(bool rewarded) {
     if (infoText) infoText->gameObject()->SetActive(rewarded);
 }
 
+std::vector<int> NewWeaponsManager::OfferedWeapons() const {
+    const WeaponListManager* weapons = WeaponListManager::Instance();
+    return weapons ? weapons->GetPuckWeaponNo(weapons->GetWeaponsPuckNoNowLevel()) : std::vector<int>{};
+}
+
 void NewWeaponsManager::Unlock() {
     if (WeaponListManager* weapons = WeaponListManager::Instance())
         GameSaveData::SetUnlockWeaponsPuck(weapons->GetWeaponsPuckNoNowLevel(), true);

@@ -13,6 +13,9 @@ public:
     // Shown only once the pack is unlocked.
     engine::Ref<engine::TextMesh> infoText;
 
+    // The pack's three weapons, the ones the boss box showed.
+    std::vector<int> OfferedWeapons() const override;
+
 protected:
     void ShowTexts(bool rewarded) override;
     AdManager::RewardedVideoPlacementType Placement() const override {

@@ -3,7 +3,10 @@
 // the new weapons): one unlock for a rewarded video, a no-thanks button 2 s after the offer, a
 // next button once the reward is in, and a way on whatever the video does: a video that fails or
 // is closed without its reward brings the no-thanks button back at once, while the reward button
-// stays for another try.
+// stays for another try. Each offer shows the weapons it unlocks.
+#include <functional>
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -24,6 +27,11 @@ public:
     engine::Ref<engine::GameObject> rewardFade;
     engine::Ref<engine::GameObject> noThanksButton;
     engine::Ref<engine::GameObject> fade;
+    // Set in the scene: where the offered weapons are shown, and how their picture is made there
+    // from their numbers. A fresh picture is made at each Show.
+    engine::Ref<engine::Transform> pictureAnchor;
+    std::function<engine::GameObject*(engine::Transform* anchor, const std::vector<int>& weapons)> pictureSource;
+    engine::Ref<engine::GameObject> picture;
 
     void Awake() override { SetActive(rootObj, false); }
     void OnDisable() override { StopNoThanks(); }
@@ -35,6 +43,7 @@ public:
 
     void Show() {
         SetActive(rootObj, true);
+        ShowPicture();
         Init();
         StartNoThanks();
         // A scene without the screen leads on at once, as a decline would.
@@ -81,6 +90,9 @@ public:
         LeadOn();
     }
 
+    // The weapons this offer unlocks, as its picture shows them.
+    virtual std::vector<int> OfferedWeapons() const = 0;
+
 protected:
     // The offer's texts before (false) and after (true) the reward.
     virtual void ShowTexts(bool rewarded) = 0;
@@ -97,6 +109,11 @@ protected:
     }
 
 private:
+    void ShowPicture() {
+        if (picture) engine::Destroy(picture.get());
+        picture = nullptr;
+        if (pictureSource && pictureAnchor) picture = pictureSource(pictureAnchor.get(), OfferedWeapons());
+    }
     static bool VideoReady() {
         AdManager* ads = AdManager::Find();
         return ads && ads->IsRewardedVideoAvailable();

@@ -11,6 +11,7 @@
 #include "battle/screens/NewWeaponsManager.h"
 #include "battle/screens/ResultManager.h"
 #include "content/GameContent.h"
+#include "drawing/WeaponListManager.h"
 #include "content/GameScene.h"
 #include "engine/AdMediation.h"
 #include "engine/Engine.h"
@@ -85,6 +86,9 @@ TEST_F(ResultLook, Offers) {
     FightEnds(13, true);
     Frames(185);
     ResultManager::Instance()->Hide();
+    // As after a win at 15 with that level's special weapon.
+    GameSaveData::SetHighLevel(15, true);
+    GameSaveData::SetSelectWeaponNo(WeaponListManager::Instance()->GetAddSpecialWeaponsNo(), true);
     KeepWeaponManager::Instance()->Show();
     Frames(150);
     Save("look_keep_weapon.png");

@@ -16,6 +16,7 @@
 #include "battle/screens/ResultCoin.h"
 #include "battle/screens/ResultManager.h"
 #include "battle/screens/Roulette.h"
+#include "content/Catalogues.h"
 #include "content/GameContent.h"
 #include "content/GameScene.h"
 #include "drawing/WeaponListManager.h"
@@ -71,6 +72,20 @@ protected:
     }
     static void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
     static std::string Text(const engine::Ref<engine::TextMesh>& t) { return t ? t->text() : ""; }
+    // The weapon models an offer's picture shows, by name, and the pictures under its anchor.
+    template <class Offer>
+    static std::vector<std::string> PictureWeapons(const Offer* offer) {
+        std::vector<std::string> names;
+        if (offer->picture)
+            for (int i = 0; i < offer->picture->transform()->childCount(); ++i)
+                names.push_back(offer->picture->transform()->GetChild(i)->gameObject()->name());
+        return names;
+    }
+    static std::vector<std::string> ModelNames(const std::vector<int>& weapons) {
+        std::vector<std::string> names;
+        for (int no : weapons) names.push_back(content::WeaponTemplateName(no));
+        return names;
+    }
 };
 
 TEST_F(AfterFight, AWinPaysRaisesTheLevelAndLeadsToTheHub) {
@@ -175,6 +190,7 @@ TEST_F(AfterFight, TheKeepWeaponRewardUnlocksTheFightsWeapon) {
     GameSaveData::SetSelectWeaponNo(42, false);
     KeepWeaponManager* keep = KeepWeaponManager::Instance();
     keep->Show();
+    EXPECT_EQ(PictureWeapons(keep), ModelNames({42})) << "the offer shows the weapon of the fight";
     EXPECT_FALSE(Shown(keep->noThanksButton));
     ASSERT_TRUE(Tap(keep->rewardButton));
     Seconds(1.5f);
@@ -188,12 +204,21 @@ TEST_F(AfterFight, TheKeepWeaponRewardUnlocksTheFightsWeapon) {
     EXPECT_TRUE(ResultManager::Instance()->IsShown());
     EXPECT_EQ(ResultManager::Instance()->thisStageLevel, 15);
     EXPECT_EQ(GameSaveData::GetHighLevel(), 16);
+
+    // The next showing has its own picture, in place of this one.
+    GameSaveData::SetSelectWeaponNo(7, false);
+    keep->Show();
+    Frames(1);
+    EXPECT_EQ(keep->pictureAnchor->childCount(), 1);
+    EXPECT_EQ(PictureWeapons(keep), ModelNames({7}));
 }
 
 TEST_F(AfterFight, TheNewWeaponsRewardUnlocksTheBossLevelsPack) {
     Scene(20);
     NewWeaponsManager* fresh = NewWeaponsManager::Instance();
     fresh->Show();
+    EXPECT_EQ(PictureWeapons(fresh), ModelNames(WeaponListManager::Instance()->GetPuckWeaponNo(1)))
+        << "the offer shows the three weapons of the pack the boss box held";
     EXPECT_FALSE(Shown(fresh->infoText->gameObject()));
     ASSERT_TRUE(Tap(fresh->rewardButton));
     Seconds(1.5f);
