@@ -15,7 +15,7 @@
 #include "framework/GameManager.h"
 #include "framework/LoadingManager.h"
 #include "framework/SceneManager.h"
-#include "tests/WorldTest.h"
+#include "tests/content/ScriptedPlay.h"
 
 using State = GameManager::StateType;
 
@@ -26,12 +26,7 @@ protected:
     WayBack() { options.log = false; }
     void SetUp() override {
         WorldTest::SetUp();
-        content::RegisterGameContent();
-        ASSERT_TRUE(engine::Engine::Get().LoadScene(content::kGameScene));
-        for (int i = 0; i < 200 && !(GameManager::instance && DrawScene::instance && SceneManager::instance &&
-                                     !SceneManager::instance->GetFadeFlg());
-             ++i)
-            Frames(1);
+        ASSERT_TRUE(OpenGameSceneUntilHubReady());
         game = GameManager::Instance();
         ASSERT_NE(game, nullptr);
         game->SetState(State::DRAW);
@@ -43,15 +38,7 @@ protected:
         engine::Input::Key(engine::KeyCode::Escape, false);
         Frames(2);
     }
-    static void Tap(const engine::GameObject* go) {
-        engine::Camera* cam = engine::Camera::main();
-        ASSERT_NE(cam, nullptr);
-        const engine::Vector3 s = cam->WorldToScreenPoint(go->transform()->position());
-        engine::Input::FingerDown(0, {s.x, s.y});
-        Frames(2);
-        engine::Input::FingerUp(0, {s.x, s.y});
-        Frames(2);
-    }
+    static void Tap(const engine::GameObject* go) { TapObject(go); }
     GameManager* game = nullptr;
 };
 

@@ -20,6 +20,7 @@
 #include "framework/GameSaveData.h"
 #include "framework/SceneManager.h"
 #include "tests/WorldTest.h"
+#include "tests/content/ScriptedPlay.h"
 
 // Names of the video stand-in's outcomes, for the tables of cases that run a screen under each.
 inline const char* VideoOutcomeName(engine::AdMediation::Mode mode) {
@@ -54,12 +55,7 @@ protected:
     // The game scene with the fight of `level` set up behind (level already raised after a win).
     void OpenAtFight(int level) {
         engine::PlayerPrefs::SetInt(GameSaveData::PREF_HIGH_LEVEL, level);
-        content::RegisterGameContent();
-        ASSERT_TRUE(engine::Engine::Get().LoadScene(content::kGameScene));
-        for (int i = 0; i < 300 && !(GameManager::instance && DrawScene::instance && SceneManager::instance &&
-                                     !SceneManager::instance->GetFadeFlg());
-             ++i)
-            Frames(1);
+        ASSERT_TRUE(OpenGameSceneUntilHubReady());
         game = GameManager::Instance();
         ASSERT_NE(game, nullptr);
         game->SetState(State::DRAW);
@@ -70,17 +66,7 @@ protected:
         Frames(2);
     }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
-    // A tap on the object's centre, as a finger does it.
-    static void Tap(const engine::GameObject* go) {
-        engine::Camera* cam = engine::Camera::main();
-        ASSERT_NE(cam, nullptr);
-        ASSERT_NE(go, nullptr);
-        const engine::Vector3 s = cam->WorldToScreenPoint(go->transform()->position());
-        engine::Input::FingerDown(0, {s.x, s.y});
-        Frames(2);
-        engine::Input::FingerUp(0, {s.x, s.y});
-        Frames(2);
-    }
+    static void Tap(const engine::GameObject* go) { TapObject(go); }
     static void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
     // Draws the next frame and writes it into the build folder, for a look by eye. Only these
     // frames are drawn: drawing every frame of a play in software is slow.
