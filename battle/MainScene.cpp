@@ -39,6 +39,7 @@
 
 namespace {
 using State = GameManager::StateType;
+constexpr float kTagEdgeMargin = 8;  // screen units between a name tag and the screen's edge
 using engine::DelayTween;
 using engine::Vector3;
 
@@ -543,9 +544,12 @@ void MainScene::ShowTrackingName(bool _value) {
     }
     const int level = GameSaveData::GetHighLevel();
     const bool show = _value && level % 10 != 0 && level % 5 != 0;
+    // The bonus stage has no enemy to name.
+    const bool enemy = EnemyNum > 0 && !enemyCharas.empty();
     for (engine::TextMesh* tag : {trackingMyNameText.get(), trackingEnemyNameText.get()})
         if (tag)
-            if (engine::Transform* p = tag->transform()->parent()) p->gameObject()->SetActive(show);
+            if (engine::Transform* p = tag->transform()->parent())
+                p->gameObject()->SetActive(show && (tag != trackingEnemyNameText.get() || enemy));
     if (show) UpdateTrackingNames();
 }
 
@@ -560,11 +564,21 @@ Vector3 MainScene::ToUiPoint(Vector3 worldPoint) const {
 }
 
 void MainScene::UpdateTrackingNames() {
-    auto place = [this](engine::TextMesh* tag, CharacterScript* who) {
+    GlobalCameraManager* fit = GlobalCameraManager::Instance();
+    engine::Camera* ui = fit ? fit->GetMainCamera() : nullptr;
+    auto place = [this, ui](engine::TextMesh* tag, CharacterScript* who) {
         if (!tag || !who) return;
         engine::Transform* p = tag->transform()->parent();
         if (!p || !p->gameObject()->activeSelf()) return;
         Vector3 at = ToUiPoint(who->transform()->position());
+        // The whole plate stays on the screen: over a fighter near the edge it would be cut off.
+        const engine::Renderer* plate = p->gameObject()->GetComponent<engine::Renderer>();
+        if (ui && plate) {
+            const float half = plate->bounds().extents.x + kTagEdgeMargin;
+            const float left = ui->ViewportToWorldPoint({0, 0.5f, 0}).x + half;
+            const float right = ui->ViewportToWorldPoint({1, 0.5f, 0}).x - half;
+            if (left <= right) at.x = std::clamp(at.x, left, right);
+        }
         p->set_position({at.x, at.y + 280, p->position().z});
         Vector3 l = p->localPosition();
         p->set_localPosition({l.x, l.y, 0});

@@ -381,7 +381,11 @@ void BuildBattleScreen(MainScene* battle) {
 
     // The screen over the world.
     battle->levelText = AddText(Make("Level", root, {0, 470, kZButton}), "Stage 1", 64, Color::white(), 7, kOrderUi);
-    GameObject* banner = Make("FightBanner", root, {0, 200, kZButton});
+    // Between the level caption and the name tags, which come up while it shows; the fight's
+    // start grows the banner itself, so its place holds the size.
+    GameObject* bannerPlace = Make("FightBannerPlace", root, {0, 316, kZButton});
+    bannerPlace->transform()->set_localScale({0.9f, 0.9f, 1});
+    GameObject* banner = Make("FightBanner", bannerPlace->transform());
     battle->fightSprite = AddSprite(banner, "Fight", kOrderUi + 5);
     banner->SetActive(false);
     GameObject* plate = Make("BannerPlate", root, {0, 60, kZButton});

@@ -74,10 +74,12 @@ using SceneKit::AddText;
 using SceneKit::Make;
 
 // Draw order bands: backdrop, screens, the coin display, (pop-ups: SideModeContent.h), the message
-// box, the fade.
+// box, the fade. The coin display (four orders) sits over the battle and the shades of the screens
+// after a fight (95, ResultContent.cpp), so the coins paid fly to a lit counter, and under those
+// screens' own content (100 and up).
 constexpr int kOrderBackdrop = -100;
 constexpr int kOrderScreen = 0;
-constexpr int kOrderHud = 50;
+constexpr int kOrderHud = 96;
 constexpr int kOrderDialog = 200;
 constexpr int kOrderFade = 900;
 // Nearer to the camera is hit first by a tap: the fade, then the message box, then pop-ups.

@@ -48,7 +48,7 @@ using SceneKit::AddText;
 using SceneKit::Make;
 const Color kGold = Color::Hex(0xFFE14D);
 
-// Draw order bands of the hub, between the scene's backdrop (-100) and its coin display (50).
+// Draw order bands of the hub, between the scene's backdrop (-100) and its coin display (96).
 // The hint silhouette draws at 0 and the strokes at 10.
 constexpr int kOrderBackdrop = -100;
 constexpr int kOrderPaper = -20;

@@ -37,8 +37,8 @@ using SceneKit::AddText;
 using SceneKit::kInk;
 using SceneKit::Make;
 
-// Over the battle's own interface (60..66); the coin counter (50) stays visible beside the
-// screen's top, and dialogs (200) and the fade (900) stay above it.
+// Over the battle's own interface (60..66). The shades (95) stay under the coin counter (96..99,
+// GameScene.cpp), which the coins fly to; dialogs (200) and the fade (900) stay above it all.
 constexpr int kOrder = 100;
 constexpr float kZ = -6.0f;  // in front of the battle's buttons for taps
 const Color kGold = Color::Hex(0xFFE14D);

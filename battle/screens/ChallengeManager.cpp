@@ -26,6 +26,7 @@ void ChallengeManager::Awake() { SetActive(rootObj, false); }
 
 void ChallengeManager::Show() {
     SetActive(rootObj, true);
+    RewardScreen::CoverBattle();
     Init();
     ShowRewardButton();
 }

@@ -96,6 +96,7 @@ void GiftBoxManager::Update() {
 
 void GiftBoxManager::Show() {
     SetActive(rootObj, true);
+    RewardScreen::CoverBattle();
     selectNum = SELECT_NUM;
     if (!coinMoveAnchor)
         if (CommonUIManager* hud = CommonUIManager::Find(); hud && hud->pointText) coinMoveAnchor = hud->pointText->transform();

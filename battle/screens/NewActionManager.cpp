@@ -38,6 +38,7 @@ void NewActionManager::Awake() {
 
 void NewActionManager::Show(int _stageNo) {
     SetActive(rootObj, true);
+    RewardScreen::CoverBattle();
     if (chara) engine::Destroy(chara->gameObject());
     chara = nullptr;
     if (charaPrefab) {

@@ -7,6 +7,7 @@
 #include "battle/screens/GiftBoxManager.h"
 #include "battle/screens/NewActionManager.h"
 #include "battle/screens/ResultCoin.h"
+#include "battle/screens/RewardScreen.h"
 #include "battle/screens/Roulette.h"
 #include "modes/MiniGameManager.h"
 #include "drawing/WeaponListManager.h"
@@ -106,6 +107,7 @@ void ResultManager::Show(bool _win) {
 
     SetActive(confettiEffect, false);
     SetActive(rootObj, true);
+    RewardScreen::CoverBattle();
     if (MainScene* battle = MainScene::Find()) battle->SetActiveButton(false);
     if (perfectSprite) perfectSprite->gameObject()->SetActive(false);
     SetActive(nextButton, false);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "battle/screens/RewardScreen.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -43,6 +44,7 @@ public:
 
     void Show() {
         SetActive(rootObj, true);
+        RewardScreen::CoverBattle();
         ShowPicture();
         Init();
         StartNoThanks();

@@ -11,5 +11,9 @@ inline void SetActive(const engine::Ref<engine::GameObject>& go, bool v) {
 }
 void ButtonSound();
 bool VideoReady();
+// A screen opening over the fight hides the fight's own marks (the level caption, the name
+// tags, the banner), which would show through its shade; the next fight's set-up brings the
+// caption back.
+void CoverBattle();
 
 }  // namespace RewardScreen

@@ -28,6 +28,7 @@ void RewardTreasureManager::SetTreasureBoxGauge(float _percent) {
 
 void RewardTreasureManager::Show() {
     SetActive(rootObj, true);
+    RewardScreen::CoverBattle();
     Init();
     const float prev = static_cast<float>(GetPrevGaugeNum()), now = static_cast<float>(GetNowGaugeNum());
     engine::GameObject* owner = rootObj ? rootObj.get() : gameObject();

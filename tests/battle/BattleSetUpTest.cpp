@@ -16,6 +16,10 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/PublisherService.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextMesh.h"
 #include "framework/GameManager.h"
 #include "framework/GameSaveData.h"
 #include "services/Kestrova.h"
@@ -165,12 +169,40 @@ TEST_F(BattleSetUp, TheButtonSetOfTheLevelOpensWithTheFight) {
     EXPECT_EQ(battle->myChara->State, before);
 }
 
-TEST_F(BattleSetUp, TheBonusStageHasNoEnemyAndNoLevelCaption) {
+TEST_F(BattleSetUp, TheBonusStageHasNoEnemyNoEnemyNameTagAndNoLevelCaption) {
     GameSaveData::set_IsBonusStage(true);
     MainScene* battle = Fight(4);
     EXPECT_EQ(battle->EnemyNum, 0);
     EXPECT_FALSE(battle->levelText->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(battle->myChara->transform()->localPosition().x, -0.4f);
+    At(245);  // the name tags come up 0.4 s into the fight
+    EXPECT_TRUE(battle->trackingMyNameText->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(battle->trackingEnemyNameText->gameObject()->activeInHierarchy());
+}
+
+// The name tags come up 0.4 s into the fight, while the FIGHT! banner still shows: they stand
+// whole on the screen and clear of it, and it clear of the level caption.
+TEST_F(BattleSetUp, TheFightBannerLeavesTheNameTagsAndTheCaptionClear) {
+    MainScene* battle = Fight(1);
+    At(245);
+    ASSERT_TRUE(battle->fightSprite->gameObject()->activeInHierarchy());
+    auto box = [](engine::Transform* root) {
+        engine::Bounds b(root->position(), {});
+        for (engine::Renderer* r : root->gameObject()->GetComponentsInChildren<engine::Renderer>()) b.Encapsulate(r->bounds());
+        return b;
+    };
+    auto apart = [](const engine::Bounds& a, const engine::Bounds& b) {
+        return a.max().x < b.min().x || b.max().x < a.min().x || a.max().y < b.min().y || b.max().y < a.min().y;
+    };
+    const engine::Bounds banner = box(battle->fightSprite->transform());
+    EXPECT_TRUE(apart(banner, box(battle->levelText->transform())));
+    for (engine::TextMesh* tag : {battle->trackingMyNameText.get(), battle->trackingEnemyNameText.get()}) {
+        ASSERT_TRUE(tag->gameObject()->activeInHierarchy());
+        const engine::Bounds plate = box(tag->transform()->parent());
+        EXPECT_TRUE(apart(banner, plate)) << tag->text();
+        EXPECT_GE(plate.min().x, engine::Camera::main()->ViewportToWorldPoint({0, 0.5f, 0}).x) << tag->text();
+        EXPECT_LE(plate.max().x, engine::Camera::main()->ViewportToWorldPoint({1, 0.5f, 0}).x) << tag->text();
+    }
 }
 
 class RingOut : public BattleSetUp, public ::testing::WithParamInterface<bool> {};

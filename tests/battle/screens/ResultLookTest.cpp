@@ -17,7 +17,10 @@
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/TextMesh.h"
+#include "framework/CommonUIManager.h"
 #include "framework/GameManager.h"
 #include "framework/GameSaveData.h"
 #include "tests/WorldTest.h"
@@ -96,6 +99,35 @@ TEST_F(ResultLook, Offers) {
     NewWeaponsManager::Instance()->Show();
     Frames(30);
     Save("look_new_weapons.png");
+}
+
+// The screens over a fight take the fight's own marks away (its level caption and name tags
+// would show through their shades), and the coin counter the coins fly to stays lit above them.
+TEST_F(ResultLook, TheFightsMarksGoUnderTheScreensAndTheCoinCounterStaysLit) {
+    FightEnds(3, false);
+    Frames(30);
+    MainScene* battle = MainScene::Instance();
+    ResultManager* result = ResultManager::Instance();
+    ASSERT_TRUE(result->IsShown());
+    EXPECT_FALSE(battle->levelText->gameObject()->activeInHierarchy());
+    for (engine::TextMesh* tag : {battle->trackingMyNameText.get(), battle->trackingEnemyNameText.get()})
+        EXPECT_FALSE(tag->gameObject()->activeInHierarchy());
+
+    engine::Transform* coin = CommonUIManager::Instance()->transform()->Find("CoinCounter/Coin");
+    ASSERT_NE(coin, nullptr);
+    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(coin->position());
+    auto coinColour = [&] {  // 0xRRGGBB
+        const engine::Color c = graphics->ReadPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+        return (c.R8() << 16) | (c.G8() << 8) | c.B8();
+    };
+    const int underResult = coinColour();
+    result->Hide();
+    Frames(2);
+    const int bare = coinColour();
+    EXPECT_EQ(underResult, bare) << "the result's shade dims the coin counter";
+    KeepWeaponManager::Instance()->Show();
+    Frames(2);
+    EXPECT_EQ(coinColour(), bare) << "the offer's shade dims the coin counter";
 }
 
 }  // namespace
