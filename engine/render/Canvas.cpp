@@ -245,6 +245,7 @@ Vector2 Canvas::DrawTextNow(const std::string& text, int pixelSize, Vector2 topL
 void Canvas::Draw(const Texture& picture, int x, int y, Color tint) {
     if (now_) return DrawNow(picture, x, y, tint);
     std::shared_ptr<const Texture> keep = picture.weak_from_this().lock();
+    if (keep) keep->KeepPixels();  // a helper reads it while this thread may draw it
     if (!keep) {
         // Not shared: keep a copy of its pixels as they are now.
         auto copy = std::make_shared<Texture>(picture.width(), picture.height());

@@ -142,6 +142,8 @@ bool Graphics::IsLiveGeneration(uint64_t generation) {
 }
 
 Graphics::~Graphics() {
+    // The device takes its copies with it: pictures kept only there come back to memory first.
+    Texture::ReadBackAll();
     State().liveGeneration = 0;
     ClosePresenter();
     if (renderer_) SDL_DestroyRenderer(renderer_);

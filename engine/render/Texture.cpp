@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -21,6 +22,35 @@ SDL_Surface* NewRgba(int w, int h) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_RGBA32);
     if (s) SDL_FillRect(s, nullptr, 0);
     return s;
+}
+// The device copy, in the frame's own format, so that drawing it needs no channel swap per pixel
+// and SDL can take its fast copy and blend paths. Streaming, so that its pixels can be read back
+// once the memory copy is let go.
+SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* rgba) {
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, rgba->w, rgba->h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!t || SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+        if (t) SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    const int rc = SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch,
+                                     SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
+    SDL_UnlockTexture(t);
+    if (rc != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    return t;
+}
+// Smaller pictures keep their memory copy: letting it go would save little.
+constexpr int kLetGoFromPixels = 64 * 64;
+// The pictures whose pixels are only on the device, read back before it closes. Never
+// destroyed: pictures outlive the program's statics.
+std::mutex g_deviceOnlyMutex;
+std::set<const Texture*>& DeviceOnly() {
+    static auto* set = new std::set<const Texture*>;
+    return *set;
 }
 }  // namespace
 
@@ -52,6 +82,10 @@ uint64_t Texture::NextVersion() {
 }
 
 Texture::~Texture() {
+    if (onDeviceOnly_.load(std::memory_order_acquire)) {
+        std::lock_guard<std::mutex> lock(g_deviceOnlyMutex);
+        DeviceOnly().erase(this);
+    }
     ReleaseNative();
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -197,6 +231,7 @@ void Texture::WaitForPainters() { Painters::Get().WaitIdle(); }
 
 void Texture::Settle() const {
     std::lock_guard<std::mutex> lock(settleMutex_);
+    if (onDeviceOnly_.load(std::memory_order_relaxed)) return ReadBack();
     if (!pending_.load(std::memory_order_relaxed)) return;
     std::shared_ptr<Job> job = std::move(job_);
     job_.reset();
@@ -211,6 +246,66 @@ void Texture::Settle() const {
     }
     if (!surface_) surface_ = NewRgba(width_, height_);
     pending_.store(false, std::memory_order_release);
+}
+
+void Texture::ReadBack() const {
+    SDL_Surface* s = NewRgba(width_, height_);
+    void* devicePixels = nullptr;
+    int devicePitch = 0;
+    bool read = s && native_ && Graphics::IsLiveGeneration(nativeGeneration_) &&
+                SDL_LockTexture(native_, nullptr, &devicePixels, &devicePitch) == 0;
+    if (read) {
+        read = SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_ARGB8888, devicePixels, devicePitch,
+                                 SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+        SDL_UnlockTexture(native_);
+    }
+    if (!read) {
+        Log::Error("Texture '" + name_ + "': its pixels could not be read back from the device (" + SDL_GetError() +
+                   "); left clear");
+        if (s) SDL_FillRect(s, nullptr, 0);
+    }
+    surface_ = s;
+    {
+        std::lock_guard<std::mutex> lock(g_deviceOnlyMutex);
+        DeviceOnly().erase(this);
+    }
+    onDeviceOnly_.store(false, std::memory_order_release);
+}
+
+void Texture::LetPixelsGo() {
+    if (keepPixels_.load(std::memory_order_acquire) || width_ * height_ < kLetGoFromPixels) return;
+    opaque();  // known from here on without the pixels
+    std::lock_guard<std::mutex> lock(settleMutex_);
+    if (keepPixels_.load(std::memory_order_relaxed) || pending_.load(std::memory_order_relaxed) || !surface_ || !native_)
+        return;
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    {
+        std::lock_guard<std::mutex> registry(g_deviceOnlyMutex);
+        DeviceOnly().insert(this);
+    }
+    onDeviceOnly_.store(true, std::memory_order_release);
+}
+
+void Texture::KeepPixels() const {
+    keepPixels_.store(true, std::memory_order_release);
+    Surface();
+}
+
+bool Texture::pixelsOnDeviceOnly() const { return onDeviceOnly_.load(std::memory_order_acquire); }
+
+void Texture::ReadBackAll() {
+    for (;;) {
+        const Texture* t = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(g_deviceOnlyMutex);
+            if (DeviceOnly().empty()) return;
+            t = *DeviceOnly().begin();
+        }
+        t->Surface();
+        // Its device copy goes at once, so that the memory in use stays level.
+        const_cast<Texture*>(t)->ReleaseNative();
+    }
 }
 
 uint8_t* Texture::pixels() {
@@ -257,16 +352,12 @@ bool Texture::opaque() const {
 }
 
 SDL_Texture* Texture::Native(SDL_Renderer* renderer, uint64_t generation) {
-    if (!Surface() || !renderer) return nullptr;
+    if (!renderer) return nullptr;
+    if (native_ && nativeGeneration_ == generation && !changed_) return native_;
+    if (!Surface()) return nullptr;
     if (native_ && nativeGeneration_ != generation) ReleaseNative();
     if (!native_) {
-        // In the frame's own format, so that drawing it needs no channel swap per pixel and SDL
-        // can take its fast copy and blend paths.
-        native_ = nullptr;
-        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0)) {
-            native_ = SDL_CreateTextureFromSurface(renderer, argb);
-            SDL_FreeSurface(argb);
-        }
+        native_ = Upload(renderer, surface_);
         nativeGeneration_ = generation;
         changed_ = false;
         if (!native_) {
@@ -274,6 +365,7 @@ SDL_Texture* Texture::Native(SDL_Renderer* renderer, uint64_t generation) {
             return nullptr;
         }
         SDL_SetTextureBlendMode(native_, SDL_BLENDMODE_BLEND);
+        LetPixelsGo();
     } else if (changed_) {
         // Same size, new pixels: refill the device copy.
         SDL_DestroyTexture(native_);

@@ -1,6 +1,9 @@
 #pragma once
 // An RGBA picture in memory (row 0 at the top) and its copy on the graphics device, made on
-// first draw and again whenever the pixels change or the device is re-created.
+// first draw and again whenever the pixels change or the device is re-created. Once uploaded,
+// the memory copy is let go (the device copy holds the same pixels) and read back from the
+// device copy when the pixels are asked for again, or before the device closes; a picture that
+// helper threads paint from keeps its memory copy (KeepPixels).
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -64,6 +67,13 @@ public:
     // Every pixel fully opaque (worked out once after each change).
     bool opaque() const;
     SDL_Surface* surface() const { return Surface(); }
+    // Keeps the memory copy from now on (read back now if it was let go): helper threads read it
+    // while the main thread draws.
+    void KeepPixels() const;
+    // Reads back every picture whose memory copy was let go (before the device closes).
+    static void ReadBackAll();
+    // True while the memory copy is let go (tests).
+    bool pixelsOnDeviceOnly() const;
 
     // Writes the picture as a PNG file; false (logged) when it cannot.
     bool SavePNG(const std::string& path) const;
@@ -73,17 +83,24 @@ public:
 
 private:
     void ReleaseNative();
-    // The pixels, painted first if they are still to come; safe from any thread.
+    // The pixels, painted first if they are still to come, read back if they were let go; safe
+    // from any thread.
     SDL_Surface* Surface() const {
-        if (pending_.load(std::memory_order_acquire)) Settle();
+        if (pending_.load(std::memory_order_acquire) || onDeviceOnly_.load(std::memory_order_acquire)) Settle();
         return surface_;
     }
     void Settle() const;
+    // The memory copy made again from the device copy (settleMutex_ held).
+    void ReadBack() const;
+    // Lets the memory copy go after an upload, unless it must stay.
+    void LetPixelsGo();
     static std::shared_ptr<Texture> Deferred(int width, int height, Painter paint, bool onHelpers);
     static uint64_t NextVersion();
     mutable SDL_Surface* surface_ = nullptr;
     mutable std::shared_ptr<Job> job_;
     mutable std::atomic<bool> pending_{false};
+    mutable std::atomic<bool> onDeviceOnly_{false};
+    mutable std::atomic<bool> keepPixels_{false};
     mutable std::mutex settleMutex_;
     int width_ = 1, height_ = 1;
     std::string name_;
