@@ -289,7 +289,8 @@ void Texture::LetPixelsGo() {
 
 void Texture::KeepPixels() const {
     keepPixels_.store(true, std::memory_order_release);
-    Surface();
+    // Read back now if they were let go; a picture still to paint is left to its painter.
+    if (onDeviceOnly_.load(std::memory_order_acquire)) Settle();
 }
 
 bool Texture::pixelsOnDeviceOnly() const { return onDeviceOnly_.load(std::memory_order_acquire); }

@@ -79,6 +79,18 @@ TEST_F(TextureMemory, PicturesOnlyOnTheDeviceComeBackBeforeItCloses) {
 }
 
 TEST_F(TextureMemory, APictureHelpersPaintFromKeepsItsMemoryCopy) {
+    // Marking a picture still to paint does not paint it (start-up would wait for it).
+    int painted = 0;
+    auto later = Texture::PaintWhenUsed(100, 80, [&painted] {
+        ++painted;
+        return Pattern(100, 80);
+    });
+    later->KeepPixels();
+    EXPECT_EQ(painted, 0);
+    ASSERT_NE(graphics->NativeTexture(*later), nullptr);
+    EXPECT_EQ(painted, 1);
+    EXPECT_FALSE(later->pixelsOnDeviceOnly());
+
     auto t = Pattern(100, 80);
     ASSERT_NE(graphics->NativeTexture(*t), nullptr);
     ASSERT_TRUE(t->pixelsOnDeviceOnly());
