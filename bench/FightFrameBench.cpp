@@ -14,12 +14,15 @@ void BM_FightFrameRendered(benchmark::State& state) {
     GameSaveData::selectStageNo = 0;
     GameManager::Instance()->SetState(GameManager::StateType::START);
     bench::Frames(240);  // the intro's 3.5 s, then the fight
+    double redrawn = 0;
     for (auto _ : state) {
         if (state.range(1)) g.ForgetLastFrame();
         engine::Engine::Get().Step();
+        redrawn += static_cast<double>(g.lastRedrawnPixels());
         benchmark::ClobberMemory();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["redrawn_px"] = redrawn / static_cast<double>(state.iterations());
     bench::CloseGame();
 }
 BENCHMARK(BM_FightFrameRendered)

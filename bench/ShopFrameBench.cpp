@@ -18,13 +18,15 @@ void BM_ShopFrameRendered(benchmark::State& state) {
         bench::CloseGame();
         return;
     }
+    double redrawn = 0;
     for (auto _ : state) {
         if (state.range(0)) g.ForgetLastFrame();
         engine::Engine::Get().Step();
+        redrawn += static_cast<double>(g.lastRedrawnPixels());
         benchmark::ClobberMemory();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["redrawn_px"] = static_cast<double>(g.lastRedrawnPixels());
+    state.counters["redrawn_px"] = redrawn / static_cast<double>(state.iterations());
     bench::CloseGame();
 }
 BENCHMARK(BM_ShopFrameRendered)->ArgName("full")->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMillisecond);

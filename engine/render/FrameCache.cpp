@@ -80,6 +80,13 @@ bool FillTriangle(SDL_Surface* s, SDL_Rect clip, const SDL_Vertex& a, const SDL_
     const SDL_FPoint* p[3] = {&a.position, &b.position, &c.position};
     for (const SDL_FPoint* q : p)
         if (!std::isfinite(q->x) || !std::isfinite(q->y)) return false;
+    // Wholly beside the clip: no pixel centre of it lies inside (most of a batch, for a small
+    // changed rectangle).
+    const float left = static_cast<float>(clip.x), right = static_cast<float>(clip.x + clip.w);
+    const float high = static_cast<float>(clip.y), low = static_cast<float>(clip.y + clip.h);
+    if (std::max({p[0]->x, p[1]->x, p[2]->x}) < left || std::min({p[0]->x, p[1]->x, p[2]->x}) > right ||
+        std::max({p[0]->y, p[1]->y, p[2]->y}) < high || std::min({p[0]->y, p[1]->y, p[2]->y}) > low)
+        return true;
     auto above = [](const SDL_FPoint* u, const SDL_FPoint* v) { return u->y < v->y || (u->y == v->y && u->x < v->x); };
     if (above(p[1], p[0])) std::swap(p[0], p[1]);
     if (above(p[2], p[1])) std::swap(p[1], p[2]);
@@ -146,7 +153,7 @@ bool FrameCache::Covers(const List& list, const Command& c, int width, int heigh
     return Around(std::min(p0.x, p2.x), std::min(p0.y, p2.y), std::max(p0.x, p2.x), std::max(p0.y, p2.y), width, height);
 }
 
-FrameCache::Box FrameCache::ChangedTriangles(const List& a, const Command& x, const List& b, const Command& y) {
+void FrameCache::AddChangedTriangles(const List& a, const Command& x, const List& b, const Command& y) {
     const uint32_t nx = x.indexCount / 3, ny = y.indexCount / 3;
     const SDL_Vertex* vx = &a.vertices[x.firstVertex];
     const SDL_Vertex* vy = &b.vertices[y.firstVertex];
@@ -159,9 +166,9 @@ FrameCache::Box FrameCache::ChangedTriangles(const List& a, const Command& x, co
     };
     // A bad index makes SDL drop a whole command: then all of it counts as changed.
     if (x.indexCount % 3 || y.indexCount % 3 || !valid(ix, x.indexCount, x.vertexCount) || !valid(iy, y.indexCount, y.vertexCount)) {
-        Box whole = x.box;
-        whole.Add(y.box);
-        return whole;
+        AddDirty(x.box);
+        AddDirty(y.box);
+        return;
     }
     auto same = [&](uint32_t tx, uint32_t ty) {
         for (int k = 0; k < 3; ++k)
@@ -171,15 +178,25 @@ FrameCache::Box FrameCache::ChangedTriangles(const List& a, const Command& x, co
     uint32_t head = 0, tail = 0;
     while (head < nx && head < ny && same(head, head)) ++head;
     while (tail < nx - head && tail < ny - head && same(nx - 1 - tail, ny - 1 - tail)) ++tail;
-    Box changed;
-    auto add = [&changed](const SDL_Vertex* v, const int* idx, uint32_t t) {
+    // Neighbouring triangles (a figure's parts) are gathered into one box, and boxes apart (two
+    // fighters, a pillar) stay apart; what lies off the target counts for nothing.
+    const Box screen{0, 0, width_, height_};
+    Box run;
+    auto add = [&](const SDL_Vertex* v, const int* idx, uint32_t t) {
         const SDL_FPoint &p = v[idx[t * 3]].position, &q = v[idx[t * 3 + 1]].position, &r = v[idx[t * 3 + 2]].position;
-        changed.Add({Lo(std::min({p.x, q.x, r.x})), Lo(std::min({p.y, q.y, r.y})), Hi(std::max({p.x, q.x, r.x})),
-                     Hi(std::max({p.y, q.y, r.y}))});
+        Box box{Lo(std::min({p.x, q.x, r.x})), Lo(std::min({p.y, q.y, r.y})), Hi(std::max({p.x, q.x, r.x})),
+                Hi(std::max({p.y, q.y, r.y}))};
+        box = {std::max(box.x0, screen.x0), std::max(box.y0, screen.y0), std::min(box.x1, screen.x1), std::min(box.y1, screen.y1)};
+        if (box.empty()) return;
+        if (!run.empty() && !run.Intersects(box)) {
+            AddDirty(run);
+            run = {};
+        }
+        run.Add(box);
     };
     for (uint32_t t = head; t < nx - tail; ++t) add(vx, ix, t);
     for (uint32_t t = head; t < ny - tail; ++t) add(vy, iy, t);
-    return changed;
+    AddDirty(run);
 }
 
 void FrameCache::Fill(const SDL_FRect& r, SDL_Color color) {
@@ -394,7 +411,7 @@ void FrameCache::Run(SDL_Renderer* renderer, SDL_Surface* target) {
                 const bool exact = ClipExact(now) && ClipExact(before);
                 if (exact && now.kind == Kind::Geometry && before.kind == Kind::Geometry && now.mode == before.mode &&
                     now.clipped == before.clipped && (!now.clipped || std::memcmp(&now.clip, &before.clip, sizeof now.clip) == 0)) {
-                    AddDirty(ChangedTriangles(previous_, before, current_, now));
+                    AddChangedTriangles(previous_, before, current_, now);
                 } else {
                     AddDirty(before.box);
                     AddDirty(now.box);

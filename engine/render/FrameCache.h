@@ -87,9 +87,9 @@ private:
     // The command overwrites every pixel of a width x height target: a clear, or a fill or an
     // opaque upright quad on whole pixels around it.
     static bool Covers(const List& list, const Command& c, int width, int height);
-    // Where two versions of one untextured geometry command can differ in pixels: around the
-    // triangles between the first and the last ones they share.
-    static Box ChangedTriangles(const List& a, const Command& x, const List& b, const Command& y);
+    // Marks where two versions of one untextured geometry command can differ in pixels: around
+    // the triangles between the first and the last ones they share.
+    void AddChangedTriangles(const List& a, const Command& x, const List& b, const Command& y);
     // Opaque untextured geometry: one-colour triangles straight into the target's pixels.
     void ExecuteSolid(SDL_Renderer* renderer, const List& list, const Command& c) const;
     void Snapshot(SDL_Renderer* renderer, SDL_Surface* target);
