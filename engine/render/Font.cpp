@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -19,43 +20,57 @@ using Key = std::tuple<std::string, int, int>;
 // hundred KB once it has drawn a line), and sizes follow the zoom, so most fonts serve one
 // raster and are never asked for again: the least recently used one is closed to make room.
 struct Cache {
+    explicit Cache(size_t most) : most(most) {}
+    const size_t most;
+    std::recursive_mutex mutex;  // held across every call into the fonts of this cache
     std::list<std::pair<Key, TTF_Font*>> fonts;
     std::map<Key, std::list<std::pair<Key, TTF_Font*>>::iterator> index;
-    void Clear() {
-        for (auto& [k, f] : fonts)
-            if (f) TTF_CloseFont(f);
-        fonts.clear();
-        index.clear();
-    }
+    void Clear();
 };
-Cache& Fonts() {
-    // Never destroyed: a helper thread may still be painting text while the program's statics
-    // are torn down. The fonts themselves are closed at exit.
-    static auto* cache = new Cache;
+// Opening and closing fonts share the font library; drawing with two different fonts on two
+// threads at once does not.
+std::mutex g_library;
+
+void Cache::Clear() {
+    std::lock_guard<std::mutex> library(g_library);
+    for (auto& [k, f] : fonts)
+        if (f) TTF_CloseFont(f);
+    fonts.clear();
+    index.clear();
+}
+
+// Painters (helper threads, or a first user painting a picture) share one set of fonts; every
+// other thread, the main one drawing the frame's texts, has the other, so that it never waits
+// for a helper's text. Never destroyed: a helper thread may still be painting text while the
+// program's statics are torn down. The fonts themselves are closed at exit.
+Cache& Fonts(bool painting) {
+    static auto* painters = new Cache(Font::kMaxOpenPainting);
+    static auto* others = new Cache(Font::kMaxOpen);
     static const bool closesAtExit = [] { return std::atexit([] { Font::CloseAll(); }) == 0; }();
     (void)closesAtExit;
-    return *cache;
+    return painting ? *painters : *others;
 }
-std::recursive_mutex g_fontMutex;
+Cache& Mine() { return Fonts(Texture::PaintingNow()); }
 }  // namespace
 
-std::unique_lock<std::recursive_mutex> Font::Lock() { return std::unique_lock<std::recursive_mutex>(g_fontMutex); }
+std::unique_lock<std::recursive_mutex> Font::Lock() { return std::unique_lock<std::recursive_mutex>(Mine().mutex); }
 
 TTF_Font* Font::Get(const std::string& path, int pixelSize, int outline) {
-    auto lock = Lock();
+    Cache& cache = Mine();
+    std::lock_guard<std::recursive_mutex> lock(cache.mutex);
+    pixelSize = std::max(1, pixelSize);
+    outline = std::max(0, outline);
+    Key key{path, pixelSize, outline};
+    if (auto it = cache.index.find(key); it != cache.index.end()) {
+        cache.fonts.splice(cache.fonts.begin(), cache.fonts, it->second);
+        return it->second->second;
+    }
+    std::lock_guard<std::mutex> library(g_library);
     if (!TTF_WasInit() && TTF_Init() != 0) {
         static bool reported = false;
         if (!reported) Log::Error(std::string("Fonts are unavailable: ") + TTF_GetError());
         reported = true;
         return nullptr;
-    }
-    pixelSize = std::max(1, pixelSize);
-    outline = std::max(0, outline);
-    Key key{path, pixelSize, outline};
-    Cache& cache = Fonts();
-    if (auto it = cache.index.find(key); it != cache.index.end()) {
-        cache.fonts.splice(cache.fonts.begin(), cache.fonts, it->second);
-        return it->second->second;
     }
     TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
     if (!f) {
@@ -66,7 +81,7 @@ TTF_Font* Font::Get(const std::string& path, int pixelSize, int outline) {
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     if (outline > 0) TTF_SetFontOutline(f, outline);
     // Closing fonts one by one leaves the font library open for the font just opened.
-    while (cache.fonts.size() >= kMaxOpen) {
+    while (cache.fonts.size() >= cache.most) {
         TTF_CloseFont(cache.fonts.back().second);
         cache.index.erase(cache.fonts.back().first);
         cache.fonts.pop_back();
@@ -77,13 +92,18 @@ TTF_Font* Font::Get(const std::string& path, int pixelSize, int outline) {
 }
 
 size_t Font::OpenCount() {
-    auto lock = Lock();
-    return Fonts().fonts.size();
+    Cache& cache = Mine();
+    std::lock_guard<std::recursive_mutex> lock(cache.mutex);
+    return cache.fonts.size();
 }
 
 void Font::CloseAll() {
-    auto lock = Lock();
-    Fonts().Clear();
+    Cache& painters = Fonts(true);
+    Cache& others = Fonts(false);
+    std::scoped_lock both(painters.mutex, others.mutex);
+    painters.Clear();
+    others.Clear();
+    std::lock_guard<std::mutex> library(g_library);
     if (TTF_WasInit()) TTF_Quit();
 }
 

@@ -3,7 +3,10 @@
 
 #include <SDL_ttf.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 
 #include "engine/render/Font.h"
 #include "engine/render/TextRasterizer.h"
@@ -56,6 +59,43 @@ TEST(FontCache, KeepsAFewFontsOpenAndReopensClosedOnesToTheSamePixels) {
     ASSERT_NE(fill, nullptr);
     ASSERT_NE(Font::Get(52, 4), nullptr);
     EXPECT_EQ(Font::Get(52, 0), fill);
+}
+
+// The frame's texts never wait for a helper painting text: a painter holding its fonts' lock
+// does not hold up text drawn on the main thread.
+TEST(FontCache, TextOnTheMainThreadDoesNotWaitForAPainterUsingItsFonts) {
+    std::mutex m;
+    std::condition_variable cv;
+    bool holding = false, mainDone = false, released = false;
+    auto picture = engine::Texture::PaintLater(4, 4, [&] {
+        {
+            auto fonts = engine::Font::Lock();
+            std::unique_lock<std::mutex> l(m);
+            holding = true;
+            cv.notify_all();
+            cv.wait_for(l, std::chrono::seconds(5), [&] { return mainDone; });
+            released = true;
+        }
+        return std::make_shared<engine::Texture>(4, 4);
+    });
+    bool started = false;
+    {
+        std::unique_lock<std::mutex> l(m);
+        started = cv.wait_for(l, std::chrono::seconds(5), [&] { return holding; });
+    }
+    if (started) {
+        const engine::TextRaster r = Render(33, 2);
+        EXPECT_TRUE(r.fill);
+        std::lock_guard<std::mutex> l(m);
+        EXPECT_FALSE(released) << "the main thread's text waited for the painter";
+    }
+    {
+        std::lock_guard<std::mutex> l(m);
+        mainDone = true;
+    }
+    cv.notify_all();
+    picture->pixels();  // the painter is done before this test's locals go
+    EXPECT_TRUE(started);
 }
 
 }  // namespace
