@@ -14,13 +14,16 @@ void BM_FightFrameRendered(benchmark::State& state) {
     GameSaveData::selectStageNo = 0;
     GameManager::Instance()->SetState(GameManager::StateType::START);
     bench::Frames(240);  // the intro's 3.5 s, then the fight
-    double redrawn = 0;
+    double redrawn = 0, fighting = 0;
     for (auto _ : state) {
         if (state.range(1)) g.ForgetLastFrame();
         engine::Engine::Get().Step();
         redrawn += static_cast<double>(g.lastRedrawnPixels());
+        fighting += GameManager::Instance()->CurrentState() == GameManager::StateType::BATTLE;
         benchmark::ClobberMemory();
     }
+    // The share of the timed frames still in the fight (an idle player is knocked off in time).
+    state.counters["in_fight"] = fighting / static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["redrawn_px"] = redrawn / static_cast<double>(state.iterations());
     bench::CloseGame();

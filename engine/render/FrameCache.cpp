@@ -66,8 +66,19 @@ void FrameCache::Clear(SDL_Color color) {
 
 namespace {
 // A pixel of margin on each side: SDL rounds rectangle edges and triangle spans its own way.
-int Lo(float v) { return static_cast<int>(std::floor(v)) - 1; }
-int Hi(float v) { return static_cast<int>(std::ceil(v)) + 1; }
+// Corners far off the screen (or not numbers) are held to a bound that an int holds, on the
+// side that keeps the box around everything the command can draw.
+constexpr float kFar = 1e8f;
+int Lo(float v) { return static_cast<int>(std::floor(v > -kFar ? std::min(v, kFar) : -kFar)) - 1; }
+int Hi(float v) { return static_cast<int>(std::ceil(v < kFar ? std::max(v, -kFar) : kFar)) + 1; }
+
+// The first pixel whose centre lies at or after v: ceil(v - 0.5), clamped to [lo, hi] first so
+// that no far corner overflows the conversion; the same as std::ceil, without its slow call.
+int CentreAtOrAfter(float v, int lo, int hi) {
+    const float c = std::clamp(v - 0.5f, static_cast<float>(lo), static_cast<float>(hi));
+    const int i = static_cast<int>(c);
+    return i + (static_cast<float>(i) < c);
+}
 
 // An opaque triangle of one colour written straight into the frame, row by row: SDL's software
 // renderer tests every pixel of a triangle's bounding box, which for long faces seen at a slant
@@ -92,25 +103,29 @@ bool FillTriangle(SDL_Surface* s, SDL_Rect clip, const SDL_Vertex& a, const SDL_
     if (above(p[2], p[1])) std::swap(p[1], p[2]);
     if (above(p[1], p[0])) std::swap(p[0], p[1]);
     const SDL_FPoint &top = *p[0], &mid = *p[1], &bottom = *p[2];
-    // x on an edge from its upper end u to its lower end v at a row centre between them.
+    // x on an edge from its upper end u to its lower end v at a row centre between them; an edge
+    // all but level divides on each row, as a slope that large loses the row's x.
     struct Edge {
-        float x, y, slope;
-        float At(float yc) const { return x + (yc - y) * slope; }
+        float x, y, dx, dy, slope;
+        bool steep;
+        float At(float yc) const { return steep ? x + (yc - y) * dx / dy : x + (yc - y) * slope; }
     };
     auto edge = [](const SDL_FPoint& u, const SDL_FPoint& v) {
-        return Edge{u.x, u.y, v.y > u.y ? (v.x - u.x) / (v.y - u.y) : 0.0f};
+        const float dx = v.x - u.x, dy = v.y - u.y, slope = dy > 0 ? dx / dy : 0.0f;
+        return Edge{u.x, u.y, dx, dy, slope, !(std::fabs(slope) < 65536.0f)};
     };
     const Edge along = edge(top, bottom), upper = edge(top, mid), lower = edge(mid, bottom);
-    const int y0 = std::max(clip.y, static_cast<int>(std::ceil(top.y - 0.5f)));
-    const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(bottom.y - 0.5f)));
-    const int yMid = static_cast<int>(std::ceil(mid.y - 0.5f));  // the first row centre at or below mid
+    const int yLo = clip.y - 1, yHi = clip.y + clip.h + 1;
+    const int y0 = std::max(clip.y, CentreAtOrAfter(top.y, yLo, yHi));
+    const int y1 = std::min(clip.y + clip.h, CentreAtOrAfter(bottom.y, yLo, yHi));
+    const int yMid = CentreAtOrAfter(mid.y, yLo, yHi);  // the first row centre at or below mid
     const int xMin = clip.x, xMax = clip.x + clip.w;
     auto span = [&](int y, const Edge& e) {
         const float yc = static_cast<float>(y) + 0.5f;
         float xl = along.At(yc), xr = e.At(yc);
         if (xr < xl) std::swap(xl, xr);
-        const int x0 = std::max(xMin, static_cast<int>(std::ceil(xl - 0.5f)));
-        const int x1 = std::min(xMax, static_cast<int>(std::ceil(xr - 0.5f)));
+        const int x0 = std::max(xMin, CentreAtOrAfter(xl, xMin - 1, xMax + 1));
+        const int x1 = std::min(xMax, CentreAtOrAfter(xr, xMin - 1, xMax + 1));
         if (x0 >= x1) return;
         uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
         std::fill(row + x0, row + x1, colour);

@@ -215,3 +215,30 @@ TEST(FrameCacheCommands, PatchedFlatGeometryEqualsAFullRedrawAndStaysAroundWhatM
 }
 
 }  // namespace
+
+// Opaque flat triangles reaching far off the target (a corner seen just past the near plane):
+// the rows and spans are cut to the target before any conversion, and the pixels are right.
+TEST(FrameCacheCommands, FarCornersFillExactlyTheRowsInside) {
+    const SDL_Color ink{250, 20, 20, 255};
+    struct Case {
+        const char* name;
+        SDL_FPoint a, b, c;
+        int firstRow;  // rows from here down are wholly covered, rows above untouched
+    };
+    const Case cases[] = {
+        {"far below, wide", {-1e9f, 10}, {1e9f, 10}, {0, 1e9f}, 10},
+        {"far beyond float pixels", {-1e30f, 40}, {1e30f, 40}, {0, 1e30f}, 40},
+        {"far above, reaching down", {-1e20f, 1e20f}, {1e20f, 1e20f}, {0, -1e20f}, 0},
+    };
+    for (const Case& c : cases) {
+        Target t(11);
+        FrameCache cache;
+        Record(cache, t, {ClearStep({0, 0, 0, 255}), FlatStep({V(c.a.x, c.a.y, ink), V(c.b.x, c.b.y, ink), V(c.c.x, c.c.y, ink)}, {0, 1, 2})});
+        const auto* px = static_cast<const uint32_t*>(t.surface->pixels);
+        const uint32_t red = SDL_MapRGBA(t.surface->format, ink.r, ink.g, ink.b, ink.a);
+        int wrong = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) wrong += (px[y * kW + x] == red) != (y >= c.firstRow);
+        EXPECT_EQ(wrong, 0) << c.name;
+    }
+}
