@@ -51,9 +51,9 @@ case "$cmd" in
     monkey)
         install_packages
         build build-sanitize Debug -DINKBLADE_SANITIZE=ON -DINKBLADE_BENCH=OFF
-        # Later flags win: --runs, --frames, --jobs, --first-seed, --dir (see monkey/main.cpp).
-        exec ./build-sanitize/monkey set --runs 300 --frames 3000 --jobs "$(( $(nproc) > 12 ? 6 : ($(nproc) + 1) / 2 ))" \
-            --dir build-sanitize/monkey-long "$@"
+        # Later flags win: --runs, --frames, --jobs, --first-seed, --dir (see monkey/main.cpp). Without
+        # --jobs it runs as many at a time as the machine has idle cores and memory for.
+        exec ./build-sanitize/monkey set --runs 300 --frames 3000 --dir build-sanitize/monkey-long "$@"
         ;;
     *)
         echo "usage: ./game.sh run [flags] | ./game.sh test [--sanitize] | ./game.sh monkey [flags]" >&2

@@ -37,6 +37,8 @@ public:
     // The events due at `frame`, planning new gestures when it is time. `targets` are the
     // screen points of the buttons on screen; `typing` says a text field takes text now.
     std::vector<Event> Step(uint64_t frame, const std::vector<engine::Vector2>& targets, bool typing);
+    // Whether Step plans a new gesture at `frame` (and so reads its targets).
+    bool Due(uint64_t frame) const { return frame >= nextGesture_; }
     // Lifts every finger and key still down, at `frame` (a run hands over to its way home).
     std::vector<Event> ReleaseAll(uint64_t frame);
     bool AnyDown() const;

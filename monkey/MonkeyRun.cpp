@@ -11,20 +11,13 @@
 
 #include "app/App.h"
 #include "app/AppOptions.h"
-#include "battle/MainScene.h"
-#include "battle/fighter/CharacterScript.h"
-#include "engine/AdMediation.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
-#include "engine/ToolkitButton.h"
-#include "engine/render/Camera.h"
 #include "framework/GameManager.h"
-#include "framework/SceneManager.h"
-#include "framework/Scene_MainGame.h"
+#include "monkey/GameView.h"
 #include "monkey/Gestures.h"
-#include "presentation/DM.h"
+#include "monkey/LateStart.h"
 
 namespace monkey {
 
@@ -37,42 +30,18 @@ namespace {
 // script's events are.
 constexpr int kMonkeyHookOrder = engine::HookOrder::Input - 50;
 constexpr long kProgressEvery = 30;
+// How often the run looks for the after-fight screens and bonus panels, for its list of screens.
+constexpr long kPanelsEvery = 10;
 // A fade or a full-screen cover that lasts this long has no end.
 constexpr long kFadeLimit = 1800;
 constexpr long kVideoLimit = 3600;
 // The way home: one step (a back key or a button tap) every so many frames.
 constexpr long kWayStep = 20;
+// A late start's store as it was before the game opened it, for a replay.
+constexpr const char* kStartStore = "start-prefs.db";
 
 const char* const kAds[] = {"ready", "none", "fail", "close"};
 const char* const kAbs[] = {"", "A", "B", "C", "D", "E"};
-
-struct Button {
-    std::string name;  // the object's path, for reports and for the way home's order
-    Vector2 at;
-};
-
-std::string PathOf(const engine::GameObject* go) {
-    std::string path = go->name();
-    for (const engine::Transform* t = go->transform()->parent(); t; t = t->parent())
-        path = t->gameObject()->name() + "/" + path;
-    return path;
-}
-
-// The buttons a finger can press now, in the world's order.
-std::vector<Button> VisibleButtons() {
-    std::vector<Button> out;
-    const Vector2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
-    engine::Engine::Get().ForEachActiveInOrder([&](engine::GameObject* go) {
-        const auto* b = go->GetComponent<engine::ToolkitButton>();
-        engine::Camera* cam = b && b->enabled() ? (b->uiCamera ? b->uiCamera.get() : engine::Camera::main()) : nullptr;
-        if (cam) {
-            const engine::Vector3 s = cam->WorldToScreenPoint(go->transform()->position());
-            if (s.x >= 0 && s.y >= 0 && s.x < screen.x && s.y < screen.y) out.push_back({PathOf(go), {s.x, s.y}});
-        }
-        return false;  // on through every object
-    });
-    return out;
-}
 
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -83,80 +52,25 @@ std::string Lower(std::string s) {
 bool LooksLikeWayOn(const std::string& path) {
     const std::string leaf = Lower(path.substr(path.rfind('/') + 1));
     for (const char* word :
-         {"back", "close", "return", "next", "ok", "play", "skip", "yes", "home", "continue", "claim", "fight", "attack"})
+         {"back", "close", "return", "next", "ok", "play", "skip", "yes", "home", "continue", "claim", "fight", "attack", "thanks"})
         if (leaf.find(word) != std::string::npos) return true;
     return false;
-}
-
-struct Screen {
-    bool gameUp = false;  // the game scene is running (past the loading scene)
-    GameManager::StateType state = GameManager::StateType::TITLE;
-    size_t layers = 0;
-    bool fade = false;
-    bool video = false;
-    bool dialog = false;
-    std::string topLayer;  // the object whose layer the back key talks to
-    bool baseLayer = true;  // no layer over the main game's own (which ignores the back key)
-
-    static Screen Now() {
-        Screen s;
-        GameManager* gm = GameManager::instance.get();
-        SceneManager* sm = SceneManager::instance.get();
-        s.gameUp = gm != nullptr && sm != nullptr;
-        if (gm) s.state = gm->CurrentState();
-        if (sm) {
-            s.layers = sm->LayerCount();
-            s.fade = sm->GetFadeFlg();
-            if (engine::Component* top = sm->GetNowLayerCloseCallBack().target()) {
-                s.topLayer = top->gameObject()->name();
-                s.baseLayer = dynamic_cast<Scene_MainGame*>(top) != nullptr;
-            }
-        }
-        s.video = engine::AdMediation::IsVideoOpen();
-        if (DM* dm = DM::instance.get()) s.dialog = dm->IsOpen();
-        return s;
-    }
-    // The hub with nothing over it: the place every run must get back to.
-    bool Home() const {
-        return gameUp && state == GameManager::StateType::DRAW && !fade && !video && !dialog && baseLayer;
-    }
-    std::string Name() const { return gameUp ? GameManager::StateName(state) : "LOADING"; }
-    std::string Describe() const {
-        std::string d = Name();
-        if (layers) d += " layers=" + std::to_string(layers) + "(" + topLayer + ")";
-        if (fade) d += " fade";
-        if (video) d += " video";
-        if (dialog) d += " dialog";
-        return d;
-    }
-};
-
-// Where the fighters are, for a report from the fight.
-std::string FightState() {
-    MainScene* battle = engine::Engine::Get().FindFirstActive<MainScene>();
-    if (!battle) return "";
-    auto where = [](const CharacterScript* c) {
-        if (!c) return std::string(" none");
-        const engine::Vector3 p = c->transform()->localPosition();
-        char buf[128];
-        std::snprintf(buf, sizeof buf, " (%.2f, %.2f) state %d%s%s%s%s", static_cast<double>(p.x), static_cast<double>(p.y),
-                      static_cast<int>(c->State), c->IsFall ? " falling" : "", c->IsStiffen ? " stiff" : "",
-                      c->isKockback ? " knocked" : "", c->ActionGate() ? "" : " no-actions");
-        return std::string(buf);
-    };
-    std::string s = "; fighter" + where(battle->myChara.get()) + "; enemies";
-    for (const auto& e : battle->enemyCharas) s += where(e.get());
-    return s;
 }
 
 class Driver {
 public:
     explicit Driver(const RunConfig& c)
         : config_(c),
+          start_(StartForSeed(c.seed)),
+          leadIn_(start_),
           gestures_(c.seed, {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())}),
           record_((fs::path(c.dir) / "monkey.input").string()) {
-        record_ << "# monkey seed " << c.seed << ": replay with inkblade --headless --seed " << c.seed << GameFlags(c)
-                << " --prefs <fresh folder>/prefs.db --input <this file>\n";
+        record_ << "# monkey seed " << c.seed << " (start " << start_.name << "): replay with inkblade --headless --seed "
+                << c.seed << GameFlags(c) << " --prefs <fresh folder>/prefs.db --input <this file>\n";
+        if (start_.level > 0)
+            record_ << "# the run began on a prepared store: copy " << kStartStore << " of its folder to <fresh folder>/prefs.db\n";
+        // Without a lead-in the random play starts at once.
+        if (start_.fight == Start::Fight::None) randomStart_ = 0;
     }
 
     void Install() {
@@ -168,24 +82,27 @@ public:
         std::string seen;
         for (const std::string& s : visited_) seen += " " + s;
         if (gameCode != 0) {
-            std::printf("monkey: seed %u: the game ended with code %d at frame %ld on %s\n", config_.seed, gameCode,
-                        lastFrame_, last_.Describe().c_str());
+            std::printf("monkey: seed %u (start %s): the game ended with code %d at frame %ld on %s\n", config_.seed,
+                        start_.name, gameCode, lastFrame_, last_.Describe().c_str());
             return gameCode;
         }
         if (home_) {
-            std::printf("monkey: seed %u: home at frame %ld; screens:%s\n", config_.seed, lastFrame_, seen.c_str());
+            std::printf("monkey: seed %u (start %s): home at frame %ld; screens:%s\n", config_.seed, start_.name, lastFrame_,
+                        seen.c_str());
             std::fflush(stdout);
             return 0;
         }
-        if (lock_.empty() && lastFrame_ < config_.frames + config_.wayHomeFrames) {
+        const long lastPlanned = (randomStart_ < 0 ? static_cast<long>(LeadIn::kBudget) : randomStart_) + config_.frames +
+                                 config_.wayHomeFrames;
+        if (lock_.empty() && lastFrame_ < lastPlanned) {
             // Only the game asks to quit before the last frame (a developer's data wipe does).
-            std::printf("monkey: seed %u: the game quit itself at frame %ld on %s; screens:%s\n", config_.seed, lastFrame_,
-                        last_.Describe().c_str(), seen.c_str());
+            std::printf("monkey: seed %u (start %s): the game quit itself at frame %ld on %s; screens:%s\n", config_.seed,
+                        start_.name, lastFrame_, last_.Describe().c_str(), seen.c_str());
             std::fflush(stdout);
             return 0;
         }
         if (lock_.empty()) lock_ = "the run ended before the way home was done, on " + last_.Describe();
-        std::printf("monkey: seed %u: %s at frame %ld: %s; screens:%s\n", config_.seed,
+        std::printf("monkey: seed %u (start %s): %s at frame %ld: %s; screens:%s\n", config_.seed, start_.name,
                     stalledFight_ ? "FIGHT STALLED" : "SOFT LOCK", lastFrame_, lock_.c_str(), seen.c_str());
         std::printf("monkey: %s\n", scene_.c_str());
         std::fflush(stdout);
@@ -220,10 +137,11 @@ private:
 
     void OnFrame() {
         const long frame = static_cast<long>(engine::Engine::Get().frameCount());
-        const Screen now = Screen::Now();
+        const View now = View::Now(frame % kPanelsEvery == 0);
         lastFrame_ = frame;
         last_ = now;
         visited_.insert(now.Name());
+        visited_.insert(now.panels.begin(), now.panels.end());
         fadeFrames_ = now.fade ? fadeFrames_ + 1 : 0;
         videoFrames_ = now.video ? videoFrames_ + 1 : 0;
         if (frame % kProgressEvery == 0) {
@@ -235,14 +153,25 @@ private:
         if (videoFrames_ > kVideoLimit)
             return Stop("the video cover has not closed in " + std::to_string(kVideoLimit) + " frames, on " + now.Describe());
 
-        if (frame < config_.frames) {
+        if (randomStart_ < 0) {
+            std::string note;
+            Send(leadIn_.Step(static_cast<uint64_t>(frame), now, note));
+            record_ << note;
+            if (!leadIn_.Failure().empty()) return Stop(leadIn_.Failure());
+            if (!leadIn_.Done()) return;
+            randomStart_ = frame;
+            record_ << "# frame " << frame << ": the random play begins, on " << now.Describe() << "\n";
+        }
+        const long randomEnd = randomStart_ + config_.frames;
+        if (frame < randomEnd) {
+            // The buttons are looked up only when a gesture is planned: the walk is not free.
             std::vector<Vector2> targets;
-            if (now.gameUp)
+            if (now.gameUp && gestures_.Due(static_cast<uint64_t>(frame)))
                 for (const Button& b : VisibleButtons()) targets.push_back(b.at);
             Send(gestures_.Step(static_cast<uint64_t>(frame), targets, engine::Input::isTextInputActive()));
             return;
         }
-        if (frame == config_.frames) {
+        if (frame == randomEnd) {
             Send(gestures_.ReleaseAll(static_cast<uint64_t>(frame)));
             wayStart_ = frame;
             return;
@@ -252,7 +181,7 @@ private:
 
     // Back key, button, button, back key, ... with the buttons that read as a way on first,
     // until the hub shows with nothing over it.
-    void WayHome(long frame, const Screen& now) {
+    void WayHome(long frame, const View& now) {
         if (now.Home()) {
             home_ = true;
             engine::Engine::Get().quitRequested = true;
@@ -306,10 +235,13 @@ private:
     }
 
     RunConfig config_;
+    const Start& start_;
+    LeadIn leadIn_;
+    long randomStart_ = -1;  // the random play's first frame; -1 during the lead-in
     Gestures gestures_;
     std::ofstream record_;
     std::set<std::string> visited_;
-    Screen last_;
+    View last_;
     long lastFrame_ = 0;
     long fadeFrames_ = 0, videoFrames_ = 0;
     long wayStart_ = 0;
@@ -329,6 +261,7 @@ RunConfig ConfigForSeed(uint32_t seed, long frames) {
     c.frames = frames;
     c.ad = kAds[seed % std::size(kAds)];
     c.ab = kAbs[(seed / std::size(kAds)) % std::size(kAbs)];
+    if (const char* ab = StartForSeed(seed).ab) c.ab = ab;
     c.developer = seed % 3 == 2;
     return c;
 }
@@ -343,17 +276,28 @@ std::string GameFlags(const RunConfig& c) {
 
 int RunOne(const RunConfig& config) {
     fs::create_directories(config.dir);
+    const Start& start = StartForSeed(config.seed);
+    const std::string store = (fs::path(config.dir) / "prefs.db").string();
+    PresetStore(start, store);
+    if (start.level > 0) {
+        std::error_code ec;
+        fs::copy_file(store, fs::path(config.dir) / kStartStore, fs::copy_options::overwrite_existing, ec);
+    }
     Driver driver(config);
     AppOptions options;
     options.headless = true;
-    options.frames = config.frames + config.wayHomeFrames + 2 * kWayStep;
+    options.frames = config.frames + config.wayHomeFrames + 2 * kWayStep +
+                     (start.fight == Start::Fight::None ? 0 : static_cast<long>(LeadIn::kBudget));
     options.seed = config.seed;
     options.seedSet = true;
-    options.prefsPath = (fs::path(config.dir) / "prefs.db").string();
+    options.prefsPath = store;
     options.adMode = config.ad;
     options.abType = config.ab;
     options.developer = config.developer;
-    options.onWorldReady = [&driver] { driver.Install(); };
+    options.onWorldReady = [&driver] {
+        SetRunClock();
+        driver.Install();
+    };
     return driver.Finish(RunApp(options));
 }
 

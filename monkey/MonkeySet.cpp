@@ -167,8 +167,9 @@ bool RunSet(const SetConfig& set) {
             waitpid(c.pid, &status, 0);
             const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             const std::string err = ReadFile((fs::path(c.dir) / "stderr.txt").string());
-            for (const char* word : {"LOADING", "TITLE", "DRAW", "SKIN_SELECT", "SWORD_SELECT", "START", "BATTLE",
-                                            "MOVE_AREA", "RESULT", "MINI_GAME"})
+            for (const char* word : {"LOADING", "TITLE", "DRAW", "SKIN_SELECT", "SWORD_SELECT", "START", "BATTLE", "MOVE_AREA",
+                                     "RESULT", "MINI_GAME", "result", "new-weapons-offer", "keep-weapon-offer", "gift-boxes",
+                                     "new-attack", "mini-game-invitation", "mini-game-result", "login-bonus", "daily-bonus"})
                 if (c.summary.find(std::string(" ") + word) != std::string::npos) ++screens[word];
             std::string kind;
             if (c.hung) kind = "HANG (no frame for " + std::to_string(set.hangSeconds) + " s after: " + c.lastLine + ")";

@@ -13,7 +13,7 @@ struct SetConfig {
     long frames = 3000;
     long wayHomeFrames = 3600;
     uint32_t firstSeed = 1;
-    int jobs = 4;
+    int jobs = 4;  // runs at a time
     int hangSeconds = 120;
     // A fight that does not end is then counted, not failed: while the enemies do not yet come for
     // the player, a fighter out of reach of the other can stand for ever.

@@ -3,17 +3,21 @@
 //   monkey run --seed N [--frames F] [--way-home W] [--dir D]
 //       one run in this process; the game's flags follow the seed
 //   monkey set [--runs N] [--frames F] [--way-home W] [--first-seed S] [--jobs J] [--hang-seconds H] [--dir D]
-//       runs in child processes; exit 1 on any finding
+//       runs in child processes, J at a time (by default as many as the machine has idle cores and
+//       memory for); exit 1 on any finding
 // F frames of random play, then at most W frames to get back to the hub. --allow-stalled-fights
 // (set) counts a fight that never ends instead of failing on it.
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "monkey/MonkeyRun.h"
 #include "monkey/MonkeySet.h"
@@ -43,12 +47,40 @@ std::string SelfPath(const char* argv0) {
     return ec ? std::string(argv0) : p.string();
 }
 
+// A run under the sanitizers holds up to about 1 GB.
+constexpr long kMegabytesPerRun = 1200;
+
+long AvailableMegabytes() {
+    std::ifstream in("/proc/meminfo");
+    std::string key;
+    long kb = 0;
+    std::string unit;
+    while (in >> key >> kb >> unit)
+        if (key == "MemAvailable:") return kb / 1024;
+    return -1;
+}
+
+// As many runs at once as there are cores not busy now (at least a quarter of them), and memory
+// for them.
+long DefaultJobs() {
+    const long cores = std::max(1u, std::thread::hardware_concurrency());
+    double load = 0;
+    const long idle = getloadavg(&load, 1) == 1 ? cores - static_cast<long>(load + 0.5) : cores;
+    const long memory = AvailableMegabytes();
+    // A busy machine still gives the set a quarter of its cores.
+    long jobs = std::clamp(idle, std::max(1L, cores / 4), cores);
+    if (memory > 0) jobs = std::min(jobs, std::max(1L, memory / kMegabytesPerRun));
+    std::printf("monkey set: %ld runs at a time (%ld cores, load %.1f, %ld MB free; --jobs sets another count)\n", jobs,
+                cores, load, memory);
+    return jobs;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string mode = argv[1];
-    long seed = 1, frames = 3000, runs = 8, jobs = 4, hang = 120, wayHome = monkey::RunConfig{}.wayHomeFrames;
+    long seed = 1, frames = 3000, runs = 8, jobs = 0, hang = 120, wayHome = monkey::RunConfig{}.wayHomeFrames;
     std::string dir;
     bool allowStalled = false;
     for (int i = 2; i < argc; ++i) {
@@ -90,7 +122,7 @@ int main(int argc, char** argv) {
         set.frames = frames;
         set.wayHomeFrames = wayHome;
         set.firstSeed = static_cast<uint32_t>(seed);
-        set.jobs = static_cast<int>(jobs);
+        set.jobs = static_cast<int>(jobs > 0 ? jobs : DefaultJobs());
         set.hangSeconds = static_cast<int>(hang);
         set.dir = dir.empty() ? "monkey-runs" : dir;
         set.self = SelfPath(argv[0]);
