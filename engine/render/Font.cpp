@@ -97,6 +97,12 @@ size_t Font::OpenCount() {
     return cache.fonts.size();
 }
 
+void Font::ClosePaintingFonts() {
+    Cache& painters = Fonts(true);
+    std::lock_guard<std::recursive_mutex> lock(painters.mutex);
+    if (!painters.fonts.empty()) painters.Clear();
+}
+
 void Font::CloseAll() {
     Cache& painters = Fonts(true);
     Cache& others = Fonts(false);

@@ -27,6 +27,8 @@ public:
     static std::unique_lock<std::recursive_mutex> Lock();
     // How many of the calling thread's fonts are open now.
     static size_t OpenCount();
+    // Closes the painting threads' fonts (nothing is left to paint; a painter opens them again).
+    static void ClosePaintingFonts();
     // Closes every cached font and shuts the font library (the program end).
     static void CloseAll();
 };

@@ -7,6 +7,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/TextRasterCache.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -121,7 +122,7 @@ void TextMesh::Render(RenderContext& ctx) {
     int outline = outlinePixels(raster);
     if (!rt_.rasterValid || raster != rt_.rasterSize || outline != rt_.rasterOutline) {
         const std::string& path = fontPath_.empty() ? std::string(Font::kDefaultPath) : fontPath_;
-        rt_.raster = TextRasterizer::Render(path, raster, outline, rt_.lines, alignment_, lineSpacing_);
+        rt_.raster = TextRasterCache::Get(path, raster, outline, rt_.lines, alignment_, lineSpacing_);
         rt_.rasterSize = raster;
         rt_.rasterOutline = outline;
         rt_.rasterValid = true;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/render/Font.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {
@@ -98,6 +99,8 @@ void Texture::ReleaseNative() {
 
 namespace {
 thread_local int t_painting = 0;
+thread_local bool t_helper = false;
+bool HelpersIdle();
 }  // namespace
 
 bool Texture::PaintingNow() { return t_painting > 0; }
@@ -132,6 +135,9 @@ struct Texture::Job {
         log = std::move(lines);
         state = State::Done;
         done.notify_all();
+        lock.unlock();
+        // A picture painted by its first user, with no helper at work: nothing is left to paint.
+        if (!t_helper && HelpersIdle()) Font::ClosePaintingFonts();
     }
     // The picture, painted here if nobody has begun it.
     std::shared_ptr<Texture> Take(std::vector<LogHold::Line>& lines) {
@@ -166,6 +172,10 @@ public:
         }
         wake_.notify_one();
     }
+    bool Idle() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return unfinished_ == 0;
+    }
     void WaitIdle() {
         std::unique_lock<std::mutex> lock(mutex_);
         idle_.wait(lock, [this] { return unfinished_ == 0; });
@@ -184,6 +194,7 @@ public:
 private:
     static constexpr unsigned kMaxThreads = 4;
     void Run() {
+        t_helper = true;
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
             wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
@@ -194,7 +205,13 @@ private:
             job->Paint();  // the result waits in the job for its first user
             job.reset();
             lock.lock();
-            if (--unfinished_ == 0) idle_.notify_all();
+            if (--unfinished_ == 0) {
+                idle_.notify_all();
+                // Nothing is left to paint: the painters' fonts (glyph pictures and all) can go.
+                lock.unlock();
+                Font::ClosePaintingFonts();
+                lock.lock();
+            }
         }
     }
     std::mutex mutex_;
@@ -204,6 +221,8 @@ private:
     bool stop_ = false;
     std::vector<std::thread> threads_;
 };
+
+bool HelpersIdle() { return Painters::Get().Idle(); }
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Deferred(int width, int height, Painter paint, bool onHelpers) {
