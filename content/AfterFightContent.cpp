@@ -11,6 +11,7 @@
 #include "battle/fighter/CharacterScript.h"
 #include "battle/screens/NewActionManager.h"
 #include "battle/screens/PreviewCharacterScript.h"
+#include "battle/weapons/SwordScript.h"
 #include "battle/screens/RewardTreasureManager.h"
 #include "battle/WeaponScript.h"
 #include "content/DrawingContent.h"
@@ -188,6 +189,7 @@ PreviewCharacterScript* MakeFigure(Transform* parent) {
     GameObject* charge = Make("Charge", go->transform(), {0, 1.0f, 0.55f});
     AddSprite(charge, Ui(), "title_glow", 3, 1.6f / kFigureScale);
     charge->transform()->set_localEulerAngles({0, -90, 0});
+    charge->SetActive(false);  // shown only by the special attack; the figure woke before it had it
     figure->specialAttack = charge;
     WeaponListManager* weapons = WeaponListManager::Find();
     const int no = GameSaveData::GetSelectWeaponNo();
@@ -197,6 +199,8 @@ PreviewCharacterScript* MakeFigure(Transform* parent) {
         weapon->set_enabled(false);
         Destroy(weapon);
         GameObject* sword = Make("Sword", hand);
+        // At the fight's hand scale: the weapon below is at the hub's scale, some 300 times a hand.
+        sword->transform()->set_localScale({SwordScript::kHandScale, SwordScript::kHandScale, SwordScript::kHandScale});
         figure->Sword = sword;
         Transform* t = weapon->transform();
         t->SetParent(sword->transform(), false);

@@ -5,6 +5,9 @@
 #include "battle/screens/NewActionManager.h"
 #include "battle/screens/PreviewCharacterScript.h"
 #include "battle/fighter/CharacterAvater.h"
+#include "battle/weapons/SwordScript.h"
+#include "content/Catalogues.h"
+#include "content/DrawingContent.h"
 #include "engine/render/TextMesh.h"
 #include "framework/CommonUIManager.h"
 #include "tests/battle/screens/AfterFightScreens.h"
@@ -60,6 +63,12 @@ TEST_F(NewActionScreen, EachBorderNamesItsAttackAndTheFigureRepeatsItAtItsInterv
         ASSERT_TRUE(m->chara->avater);
         ASSERT_GT(m->chara->avater->headSkinObj.size(), 3u);
         EXPECT_TRUE(m->chara->avater->headSkinObj[3]->activeSelf()) << "the figure wears the saved hat";
+        // The weapon in its hand at the fight's size against the figure, not at the hub's, which
+        // covered the whole screen; the charge glow only with the special attack.
+        ASSERT_TRUE(m->chara->Sword && m->chara->Sword->transform()->childCount() > 0);
+        const float held = m->chara->Sword->transform()->GetChild(0)->lossyScale().x / m->chara->transform()->lossyScale().x;
+        EXPECT_NEAR(held, SwordScript::kHandScale * content::kWeaponModelScale * content::kHintScale, 0.01f);
+        EXPECT_EQ(m->chara->specialAttack->activeSelf(), c.won == 16);
         Seconds(0.4f);
         Shot(c.shot);
         const float next = SecondsToNextAttack(m, 5) + 0.4f;
