@@ -1,5 +1,6 @@
 #include "content/SoundEffects.h"
 
+#include "engine/Parallel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Synth.h"
 
@@ -79,9 +80,17 @@ const std::vector<std::string>& SoundEffects::Register() {
     static std::vector<std::string> names;
     if (!names.empty() && AudioClip::Find(names.front())) return names;
     names.clear();
-    for (auto& e : Effects()) {
-        if (!AudioClip::Find(e.name)) Synth::Register(e.name, e.sound);
-        names.push_back(e.name);
+    // Synthesis is pure: the clips are made on a few threads at once and registered in order.
+    const std::vector<Effect> effects = Effects();
+    std::vector<bool> missing(effects.size());
+    for (size_t i = 0; i < effects.size(); ++i) missing[i] = !AudioClip::Find(effects[i].name);
+    std::vector<std::shared_ptr<AudioClip>> made(effects.size());
+    engine::ForEachOnThreads(effects.size(), [&](size_t i) {
+        if (missing[i]) made[i] = Synth::Render(effects[i].name, effects[i].sound);
+    });
+    for (size_t i = 0; i < effects.size(); ++i) {
+        if (made[i]) AudioClip::Register(made[i]);
+        names.push_back(effects[i].name);
     }
     return names;
 }

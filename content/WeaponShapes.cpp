@@ -1,11 +1,8 @@
 #include "content/WeaponShapes.h"
 
-#include <algorithm>
 #include <cmath>
 #include <future>
 #include <string>
-#include <system_error>
-#include <thread>
 
 #include "content/BladeArt.h"
 #include "content/BluntArt.h"
@@ -14,6 +11,7 @@
 #include "content/SilhouetteTracer.h"
 #include "content/GadgetArt.h"
 #include "engine/Log.h"
+#include "engine/Parallel.h"
 
 using namespace BladeArt;
 using namespace BluntArt;
@@ -173,24 +171,11 @@ struct TracedOutline {
 };
 std::vector<TracedOutline> TraceAll(const std::vector<std::vector<ShapeKit::Poly>>& shapes) {
     std::vector<TracedOutline> out(shapes.size());
-    auto traceEvery = [&](size_t first, size_t step) {
-        for (size_t i = first; i < shapes.size(); i += step) {
-            engine::LogHold hold;
-            out[i].outline = SilhouetteTracer::Trace(shapes[i]);
-            out[i].log = hold.Take();
-        }
-    };
-    const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
-    std::vector<std::future<void>> helpers;
-    for (size_t w = 1; w < workers; ++w) {
-        try {
-            helpers.push_back(std::async(std::launch::async, traceEvery, w, workers));
-        } catch (const std::system_error&) {
-            traceEvery(w, workers);  // no thread to spare: this one traces that share too
-        }
-    }
-    traceEvery(0, workers);
-    for (auto& h : helpers) h.get();
+    engine::ForEachOnThreads(shapes.size(), [&](size_t i) {
+        engine::LogHold hold;
+        out[i].outline = SilhouetteTracer::Trace(shapes[i]);
+        out[i].log = hold.Take();
+    });
     return out;
 }
 
