@@ -1,6 +1,7 @@
 #include "content/FightHarness.h"
 
 #include <cmath>
+#include <string>
 
 #include "battle/MainScene.h"
 #include "battle/fighter/CharacterScript.h"
@@ -46,6 +47,11 @@ MainScene* FightHarness::Start(const FightSetup& setup) {
     if (setup.typeE)
         engine::PublisherService::SetRemoteInt(Kestrova::REMOTE_TEST_KEY, static_cast<int>(Kestrova::TEST_TYPE::TEST_E));
     engine::PlayerPrefs::SetInt(GameSaveData::PREF_HIGH_LEVEL, setup.level);
+    if (setup.strongEnemy) {
+        // The group's draw already made, with this level as its first strong one.
+        engine::PlayerPrefs::SetInt(GameSaveData::PREF_EVERY_10_STAGE_NO, (setup.level - 1) / 10);
+        engine::PlayerPrefs::SetInt(std::string(GameSaveData::PREF_STRONG_ENEMY_STAGE_LEVEL) + "0", setup.level);
+    }
     RegisterGameContent();
     if (!engine::Engine::Get().LoadScene(kGameScene)) return nullptr;
     for (int i = 0; i < 5; ++i) engine::Engine::Get().Step();

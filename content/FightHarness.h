@@ -15,6 +15,7 @@ struct FightSetup {
     int weaponNo = -1;      // the selected weapon; -1 keeps the fresh store's
     bool typeE = false;     // the A/B type E (long three-area platforms from level 11)
     bool bonusStage = false;
+    bool strongEnemy = false;  // the level is its group's strong-enemy level (levels above 10)
     uint32_t seed = 12345;
 };
 

@@ -1,5 +1,7 @@
 #include "content/FighterCatalogue.h"
 
+#include "engine/physics/PolygonCollider2D.h"
+
 #include <functional>
 #include <memory>
 
@@ -19,6 +21,7 @@
 #include "engine/animation/PuppetPiece.h"
 #include "engine/animation/HandIK.h"
 #include "engine/animation/PuppetRenderer.h"
+#include "engine/physics/PolygonCollider2D.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -146,8 +149,14 @@ WeaponScript* CreatureWeapon(GameObject* hand, const std::string& name, const st
     GameObject* w = GameObject::Create(name, hand->transform());
     w->set_tag("Weapon");
     auto* script = w->AddComponent<WeaponScript>();
-    for (size_t i = 0; i < polys.size(); ++i)
+    // Its polygons are also what strikes: without a collider the sword's hit area is empty and
+    // a creature's swings never reach anyone.
+    auto* collider = w->AddComponent<engine::PolygonCollider2D>();
+    collider->set_pathCount(static_cast<int>(polys.size()));
+    for (size_t i = 0; i < polys.size(); ++i) {
         script->meshRenderers.push_back(AddFlatPart(w, name + "_" + std::to_string(i), polys[i].first, polys[i].second));
+        collider->SetPath(static_cast<int>(i), polys[i].first);
+    }
     return script;
 }
 

@@ -66,7 +66,9 @@ private:
     engine::Ref<engine::GameObject> sword_;
 };
 
-bool IsGround(WT t) { return t != WT::GUN && t != WT::BOW; }
+// Shooters stay where they stand. A bow shoots only as the triple bow; any other bow's attack is
+// the swing alone, and without the lunge it could never reach anyone.
+bool IsGround(WT t, ST s) { return t != WT::GUN && (t != WT::BOW || s != ST::BOW); }
 
 bool NoLunge(ST s) {
     return s == ST::GATLING_GUN || s == ST::BAZOOKA || s == ST::TANK || s == ST::CRANE || s == ST::ELECTRIC_SCOOTER ||
@@ -375,10 +377,40 @@ void CharacterScript::KeepPosition() {
             p.z = EnemyNo >= 0 && EnemyNo < 5 ? kZ[EnemyNo] : 0.0f;
         }
     }
-    (void)battle;
+    KeepOwnSide(p, battle);
     if (p != t->localPosition()) t->set_localPosition(p);
     if (firstPersonCamera && firstPersonCamera->gameObject()->activeSelf())
         firstPersonCamera->transform()->set_rotation(t->rotation() * engine::Quaternion::Euler(15, 0, 0));
+}
+
+// Fighters never pass each other in the fight. One that flew over the other (a jump attack off a
+// trampoline carries an enemy across the whole platform) would land behind it, facing away:
+// its swings and lunges then go the wrong way for good, and so do the other's, and the fight
+// can no longer end. The one moving towards the other is held on its own side and its way
+// across stops there, so it comes down just in front of the other and pushes nobody along.
+void CharacterScript::KeepOwnSide(Vector3& p, const MainScene* battle) {
+    GameManager* game = GameManager::Instance();
+    if (!battle || !game || game->CurrentState() != GameManager::StateType::BATTLE || !rigidbody2D) return;
+    auto standing = [](const CharacterScript* c) { return c && !c->IsFall && !c->IsBlowOff; };
+    if (!standing(this)) return;
+    const Vector2 v = rigidbody2D->velocity();
+    if (myFlg ? v.x <= 0 : v.x >= 0) return;
+    auto halfWidth = [](const CharacterScript* c) {
+        return 0.5f * BattleFrame::kFighterBodyWidth * std::fabs(c->transform()->localScale().x);
+    };
+    float bound = myFlg ? MAX_X : -MAX_X;
+    if (myFlg) {
+        for (const auto& e : battle->enemyCharas)
+            if (standing(e.get())) bound = std::min(bound, e->transform()->localPosition().x - halfWidth(e.get()) - halfWidth(this));
+        if (p.x <= bound) return;
+    } else {
+        const CharacterScript* me = battle->myChara.get();
+        if (!standing(me)) return;
+        bound = me->transform()->localPosition().x + halfWidth(me) + halfWidth(this);
+        if (p.x >= bound) return;
+    }
+    p.x = bound;
+    rigidbody2D->set_velocity({0, v.y});
 }
 
 void CharacterScript::FallTests() {
@@ -462,7 +494,7 @@ void CharacterScript::Attack() {
     Kit().StartAttack(r);
     // The weapon's own part (shots, hook, fists, charge); the swing below comes with it.
     if (WeaponObj) WeaponObj->PlayAttack(specialWeaponType, weaponType, transform()->parent(), poweredSuitHand);
-    const bool lunge = !GameSaveData::IsBonusStage() && IsGround(weaponType) && !NoLunge(specialWeaponType);
+    const bool lunge = !GameSaveData::IsBonusStage() && IsGround(weaponType, specialWeaponType) && !NoLunge(specialWeaponType);
     if (lunge && battle && battle->myChara) {
         CharacterScript* nearest = battle->GetEnemyCharaNearestMe();
         if (nearest) {

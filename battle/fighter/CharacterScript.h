@@ -35,6 +35,7 @@ class Transform;
 }  // namespace engine
 class CharacterAvater;
 class CharacterSpecialAttack;
+class MainScene;
 class CreatureScript;
 class EnemyColorSet;
 class PoweredSuitScript;
@@ -62,11 +63,11 @@ public:
     static constexpr float POWERD_SUIT_SCALE = 0.55f;
     static constexpr float BOMB_STAGE_SCALE = 0.9f;
     static constexpr float DEFENSE_BUTTON_TIME = 0.01f;
-    // A plain attack lunges while the fighters stand farther apart than a swing reaches (about 235
-    // world units from the attacker's centre to the victim's front, battle/scene/BattleFrame.h).
-    // At 500 a lunge from the start left them some 290 apart, and from then on both swung at the
-    // air until one of them jumped: a fight that a player pressing attack could never win.
-    static constexpr float LUNGE_DISTANCE = 240.0f;
+    // A plain attack lunges while the fighters stand farther apart than the shortest swing
+    // reaches (battle/scene/BattleFrame.h). At 500 a lunge from the start left them some 290
+    // apart, where both swung at the air; at 240 (a sword's reach) a creature whose claws or
+    // club reach less stood close by swinging at the air for good.
+    static constexpr float LUNGE_DISTANCE = 150.0f;
     static constexpr float LUNGE_IMPULSE = 1500.0f;
     static constexpr float JUMP_IMPULSE_X = 1125.0f, JUMP_IMPULSE_Y = 2625.0f;
     static constexpr float THROW_IMPULSE_X = 5000.0f, THROW_IMPULSE_Y = 500.0f, THROW_ANGULAR_IMPULSE = -10.0f;
@@ -209,6 +210,7 @@ private:
     void SwingStart();
     void RebuildState();
     void KeepPosition();
+    void KeepOwnSide(engine::Vector3& p, const MainScene* battle);
     void FallTests();
     void Reveal();
     // The reveal's step for a weapon that is the fighter's body (CharacterWeaponBody.cpp).

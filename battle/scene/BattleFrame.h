@@ -6,9 +6,11 @@
 // impulses (1,125 to 50,000) and the drawn strokes live. Every choice is here, with its reason.
 //
 //  - kAnchorScale 340: the fighters start 1.6 apart, 544 world units, so the first swing from
-//    the start lunges. A plain attack lunges while they stand farther apart than a swing
-//    reaches (CharacterScript::LUNGE_DISTANCE, 240), not only beyond 500: one lunge slides about
-//    252 units (below), which from 544 left them outside a swing's reach for good.
+//    the start lunges. A plain attack lunges while they stand farther apart than the shortest
+//    swing reaches (CharacterScript::LUNGE_DISTANCE, 150), not only beyond 500: one lunge slides
+//    about 252 units (below), which from 544 left them outside a swing's reach for good. A sword
+//    reaches about 235, a creature's claws or club less (the golem's club misses at 197); the
+//    bodies touch at 82, so a lunge from within reach only brings the attacker up to the other.
 //  - Fighter body: the puppet is 2 of its own units tall, feet at its origin; at the fighter
 //    scale 0.4 it stands 0.8 local, 272 world units. Its capsule is 1.9 x 0.6 of those units.
 //  - kFighterMass 4.5: the 50,000 blow-off gives 11,100 units/s, under Box2D's ceiling of 2 m per

@@ -1,33 +1,68 @@
-// Whole fights through the headless harness: fair to a new player at level 1, an idle player
-// knocked off, every kind of level reaching its result, a fall at either side ending the fight,
-// and a fight that repeats exactly.
+// Whole fights through the headless harness: fair to a new player at level 1 whatever kind of
+// weapon it holds, an idle player knocked off within a minute on every kind of fight, every kind
+// of level reaching its result, random play ending every fight, a fall at either side ending the
+// fight, and a fight that repeats exactly.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "battle/MainScene.h"
 #include "battle/fighter/CharacterScript.h"
 #include "content/FightHarness.h"
+#include "drawing/WeaponListManager.h"
 #include "engine/Engine.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "framework/GameManager.h"
+#include "framework/GameSaveData.h"
 
 using content::FightHarness;
 using content::FightPolicy;
 using content::FightReport;
 using content::FightSetup;
 using Outcome = FightReport::Outcome;
+using WT = WeaponListManager::WeaponType;
 
 namespace {
 
 class Fights : public ::testing::Test {
 protected:
     void TearDown() override { engine::World::Reset(); }
-    static FightSetup At(int level, uint32_t seed = 12345, bool typeE = false) {
+    static FightSetup At(int level, uint32_t seed = 12345, bool typeE = false, bool strong = false) {
         FightSetup s;
         s.level = level;
         s.seed = seed;
         s.typeE = typeE;
+        s.strongEnemy = strong;
         return s;
+    }
+    // The first `n` seeds from 1 whose fight at `level` gives the enemy a weapon of `kind`.
+    static std::vector<uint32_t> SeedsWithEnemyWeapon(int level, WT kind, size_t n) {
+        std::vector<uint32_t> seeds;
+        for (uint32_t seed = 1; seed < 200 && seeds.size() < n; ++seed) {
+            if (!FightHarness::Start(At(level, seed))) break;
+            WeaponListManager* weapons = WeaponListManager::Instance();
+            if (weapons && weapons->GetType(GameSaveData::GetSelectEnemyWeaponNo()) == kind) seeds.push_back(seed);
+        }
+        return seeds;
+    }
+    // The first weapon of each kind that the fresh store lets a player draw.
+    static std::vector<int> OneWeaponOfEachKind() {
+        FightHarness::Start(At(1));
+        std::vector<int> out;
+        std::vector<WT> seen;
+        WeaponListManager* weapons = WeaponListManager::Instance();
+        if (!weapons) return out;
+        for (int no : weapons->GetDefaultWeaponsNo()) {
+            const WT kind = weapons->GetType(no);
+            if (std::find(seen.begin(), seen.end(), kind) != seen.end()) continue;
+            seen.push_back(kind);
+            out.push_back(no);
+        }
+        return out;
     }
 };
 
@@ -41,12 +76,52 @@ TEST_F(Fights, LevelOneIsWonByAPlayerWhoKeepsPressingAttack) {
     }
 }
 
-TEST_F(Fights, AnIdlePlayerIsKnockedOff) {
-    for (uint32_t seed : {2u, 3u, 4u, 7u}) {
-        const FightReport r = FightHarness::Run(At(1, seed), FightPolicy::Idle, 60);
-        EXPECT_EQ(r.outcome, Outcome::Loss) << seed;
-        EXPECT_GT(r.hitsTaken, 0) << seed;
-        EXPECT_LT(r.seconds, 60) << seed;
+// Bows and guns never lunge, so they reach the enemy by their shots, or (a bow that does not
+// shoot) by a lunge after all.
+TEST_F(Fights, LevelOneIsWonByPressingAttackWithEveryKindOfWeapon) {
+    const std::vector<int> weapons = OneWeaponOfEachKind();
+    ASSERT_GE(weapons.size(), 7u);
+    for (int no : weapons)
+        for (uint32_t seed : {1u, 2u}) {
+            FightSetup s = At(1, seed);
+            s.weaponNo = no;
+            const FightReport r = FightHarness::Run(s, FightPolicy::AttackWhenNear, 60);
+            EXPECT_EQ(r.outcome, Outcome::Win) << "weapon " << no << " seed " << seed;
+        }
+}
+
+// Every kind of fight, a few seeds each: the enemies come for a player who never touches a
+// button and knock it off by their hits (not by leaning on it) within a minute.
+TEST_F(Fights, AnIdlePlayerIsKnockedOffWithinAMinuteOnEveryKindOfFight) {
+    struct Case {
+        std::string kind;
+        FightSetup setup;
+    };
+    std::vector<Case> cases;
+    auto add = [&cases](const std::string& kind, const FightSetup& s) { cases.push_back({kind, s}); };
+    for (uint32_t seed : {2u, 3u, 4u, 7u, 12345u}) add("level 1", At(1, seed));
+    // A plain bow shoots nothing; guns shoot and never lunge.
+    const std::vector<uint32_t> bows = SeedsWithEnemyWeapon(1, WT::BOW, 3), guns = SeedsWithEnemyWeapon(2, WT::GUN, 2);
+    ASSERT_EQ(bows.size(), 3u);
+    ASSERT_EQ(guns.size(), 2u);
+    for (uint32_t seed : bows) add("a bow enemy", At(1, seed));
+    for (uint32_t seed : guns) add("a gun enemy", At(2, seed));
+    for (uint32_t seed : {1u, 2u}) {
+        add("several enemies", At(5, seed));
+        add("the trampoline at level 7", At(7, seed));  // a jump attack off it flies over the player
+        add("a boss creature", At(10, seed));
+        add("the big boss", At(60, seed));
+        add("the golem boss", At(90, seed));  // a short club on a creature that stops close by
+        add("the long platform", At(11, seed, true));
+        add("a strong enemy", At(13, seed, false, true));
+        add("a strong enemy on the long platform", At(16, seed, true, true));
+    }
+    for (const Case& c : cases) {
+        const FightReport r = FightHarness::Run(c.setup, FightPolicy::Idle, 60);
+        const std::string what = c.kind + ", seed " + std::to_string(c.setup.seed);
+        EXPECT_EQ(r.outcome, Outcome::Loss) << what;
+        EXPECT_GT(r.hitsTaken, 0) << what;
+        EXPECT_LT(r.seconds, 60) << what;
     }
 }
 
@@ -65,6 +140,34 @@ TEST_F(Fights, EveryKindOfLevelReachesItsResult) {
         EXPECT_TRUE(r.reachedResult) << c.setup.level;
         EXPECT_NE(r.outcome, Outcome::Unfinished) << c.setup.level;
     }
+}
+
+// No fight stands still: random buttons (guards and jumps included, which keep a player on the
+// platform longer) over many levels and seeds, every fight reaching its result within two
+// minutes. The whole sweep runs with the slow tests, outside the sanitizers (a minute of fights
+// here, ten there).
+TEST_F(Fights, RandomPlayEndsEveryFight) {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr bool kSanitized = true;
+#else
+    constexpr bool kSanitized = false;
+#endif
+    std::vector<int> levels = {1, 3, 5, 7, 10, 90};
+    std::vector<uint32_t> seeds = {1, 2};
+    if (std::getenv("INKBLADE_FULL_TESTS") && !kSanitized) {
+        levels.clear();
+        for (int level = 1; level <= 30; ++level) levels.push_back(level);
+        for (int level = 40; level <= 100; level += 10) levels.push_back(level);
+        seeds = {1, 2, 3};
+    }
+    for (int level : levels)
+        for (uint32_t seed : seeds)
+            for (bool typeE : {false, true}) {
+                if (typeE && (level <= 10 || level % 5 == 0)) continue;  // the long platforms
+                const FightReport r = FightHarness::Run(At(level, seed, typeE), FightPolicy::RandomButtons, 120);
+                EXPECT_TRUE(r.reachedResult) << "level " << level << " seed " << seed << (typeE ? " type E" : "")
+                                             << " after " << r.seconds << " s";
+            }
 }
 
 TEST_F(Fights, ThePlayerFallingOffEitherSideLoses) {
