@@ -23,6 +23,7 @@ struct Target {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     SDL_Texture* picture = nullptr;
+    SDL_Texture* streamed = nullptr;  // as the game's pictures are uploaded
     explicit Target(uint32_t seed) {
         std::mt19937 rng(seed);
         auto* px = static_cast<uint32_t*>(surface->pixels);
@@ -31,13 +32,17 @@ struct Target {
         std::mt19937 paint(99);
         for (int i = 0; i < 16 * 12; ++i) static_cast<uint32_t*>(p->pixels)[i] = paint();
         picture = SDL_CreateTextureFromSurface(renderer, p);
+        streamed = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 16, 12);
+        SDL_UpdateTexture(streamed, nullptr, p->pixels, p->pitch);
         SDL_FreeSurface(p);
     }
     ~Target() {
+        SDL_DestroyTexture(streamed);
         SDL_DestroyTexture(picture);
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
     }
+    SDL_Texture* Texture(int kind) const;
     bool operator==(const Target& o) const { return std::memcmp(surface->pixels, o.surface->pixels, kW * kH * 4) == 0; }
 };
 
@@ -51,7 +56,7 @@ const std::vector<int> kQuad = {0, 1, 2, 0, 2, 3};
 
 // One drawing step, given both to the cache and straight to SDL.
 struct Step {
-    enum Kind { Clear, Fill, Picture, Flat };
+    enum Kind { Clear, Fill, Picture, Flat, Streamed };
     explicit Step(Kind k) : kind(k) {}
     Kind kind;
     SDL_Color color{};
@@ -63,6 +68,10 @@ struct Step {
     SDL_Rect clip{};
 };
 
+SDL_Texture* Target::Texture(int kind) const {
+    return kind == Step::Picture ? picture : kind == Step::Streamed ? streamed : nullptr;
+}
+
 void Record(FrameCache& cache, Target& t, const std::vector<Step>& steps) {
     cache.Begin();
     for (const Step& s : steps) {
@@ -72,9 +81,9 @@ void Record(FrameCache& cache, Target& t, const std::vector<Step>& steps) {
             case Step::Fill: cache.Fill(s.rect, s.color); break;
             case Step::Picture:
             case Step::Flat:
-                cache.Geometry(s.kind == Step::Picture ? t.picture : nullptr, s.kind == Step::Picture ? &t : nullptr, 1, s.mode,
-                               s.vertices.data(), static_cast<int>(s.vertices.size()), s.indices.data(),
-                               static_cast<int>(s.indices.size()));
+            case Step::Streamed:
+                cache.Geometry(t.Texture(s.kind), s.kind == Step::Flat ? nullptr : &t, 1, s.mode, s.vertices.data(),
+                               static_cast<int>(s.vertices.size()), s.indices.data(), static_cast<int>(s.indices.size()));
                 break;
         }
     }
@@ -98,12 +107,13 @@ void DrawNow(Target& t, const std::vector<Step>& steps) {
                 break;
             case Step::Picture:
             case Step::Flat:
-                if (s.kind == Step::Picture)
-                    SDL_SetTextureBlendMode(t.picture, s.mode);
+            case Step::Streamed:
+                if (SDL_Texture* texture = t.Texture(s.kind))
+                    SDL_SetTextureBlendMode(texture, s.mode);
                 else
                     SDL_SetRenderDrawBlendMode(r, s.mode);
-                SDL_RenderGeometry(r, s.kind == Step::Picture ? t.picture : nullptr, s.vertices.data(),
-                                   static_cast<int>(s.vertices.size()), s.indices.data(), static_cast<int>(s.indices.size()));
+                SDL_RenderGeometry(r, t.Texture(s.kind), s.vertices.data(), static_cast<int>(s.vertices.size()),
+                                   s.indices.data(), static_cast<int>(s.indices.size()));
                 break;
         }
         SDL_RenderFlush(r);
@@ -241,4 +251,49 @@ TEST(FrameCacheCommands, FarCornersFillExactlyTheRowsInside) {
             for (int x = 0; x < kW; ++x) wrong += (px[y * kW + x] == red) != (y >= c.firstRow);
         EXPECT_EQ(wrong, 0) << c.name;
     }
+}
+
+// A picture stretched over a quad that reaches past the target, drawn for the pixels seen only:
+// the same pixels SDL gives, off each side, in each blend mode, tinted, faded and clipped.
+TEST(FrameCacheCommands, AStretchedPictureOffTheTargetIsDrawnAsSdlDrawsIt) {
+    struct Case {
+        const char* name;
+        float x0, y0, x1, y1;
+        SDL_BlendMode mode;
+        SDL_Color colour;
+        bool clipped;
+    };
+    const SDL_Color white{255, 255, 255, 255}, tint{200, 120, 40, 160};
+    const Case cases[] = {
+        {"over all of it, opaque", -30, -40, kW + 17, kH + 23, SDL_BLENDMODE_NONE, white, false},
+        {"off the left, blended", -61, 20, 90, 131, SDL_BLENDMODE_BLEND, white, false},
+        {"off the top, tinted and faded", 33, -250, 180, 70, SDL_BLENDMODE_BLEND, tint, false},
+        {"off the right, added", 150, 10, 420, 77, SDL_BLENDMODE_ADD, tint, false},
+        {"off the bottom, shrunk", 20, 140, 27, 160, SDL_BLENDMODE_BLEND, white, false},
+        {"mostly below, clipped", -500, 130, 700, 900, SDL_BLENDMODE_BLEND, tint, true},
+        {"wholly off", -90, -90, -10, -5, SDL_BLENDMODE_BLEND, white, false},
+    };
+    for (const Case& c : cases)
+        for (bool withOthers : {false, true}) {
+            // Alone, and as the middle quad of three in one command (a sliced sprite's pieces):
+            // one stretched inside the target, then this one, then one over part of the picture.
+            Step step{Step::Streamed};
+            step.mode = c.mode;
+            step.vertices = Quad(c.x0, c.y0, c.x1, c.y1, c.colour);
+            step.indices = kQuad;
+            if (withOthers) {
+                std::vector<SDL_Vertex> inside = Quad(30, 30, 61, 77, c.colour), part = Quad(-7, 100, 50, 170, c.colour);
+                part[1].tex_coord.x = part[2].tex_coord.x = 0.5f;
+                step.vertices.insert(step.vertices.begin(), inside.begin(), inside.end());
+                step.vertices.insert(step.vertices.end(), part.begin(), part.end());
+                step.indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7, 8, 9, 10, 8, 10, 11};
+            }
+            step.clipped = c.clipped;
+            step.clip = {15, 25, 150, 110};
+            Target cached(21), direct(21);
+            FrameCache cache;
+            Record(cache, cached, {step});
+            DrawNow(direct, {step});
+            EXPECT_TRUE(cached == direct) << c.name << (withOthers ? ", among other quads" : "");
+        }
 }
