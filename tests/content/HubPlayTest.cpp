@@ -38,7 +38,7 @@ namespace {
 // The hub's shipped play script.
 class HubPlay : public ScriptedPlay {
 protected:
-    static void Open() { Play("hub_play.input"); }
+    void Open() { Play("hub_play.input"); }
     static int Strokes(const DrawScene* hub) {
         int n = 0;
         for (engine::Transform* t : hub->drawAnchor->children())

@@ -1,77 +1,61 @@
-// A play of the balloon mini game reached through its invitation after a win, driven by the same
-// script that --input reads (tests/content/minigame_play.input).
+// A play of the balloon mini game reached through its invitation after a won fight, driven by the
+// script that --input reads (tests/content/minigame_play.input, with --developer --ab B --seed 1):
+// the developer's level entry to 12, the fight won by attacking, the result's "No thanks", the
+// invitation's PLAY, a shape drawn on the pad, shots until the time is up, the points paid as
+// coins, and back to the hub.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
+#include <string>
+#include <vector>
 
-#include "battle/screens/ResultManager.h"
-#include "content/GameContent.h"
-#include "content/GameScene.h"
-#include "drawing/DrawingManager.h"
-#include "engine/AdMediation.h"
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/ScriptedInput.h"
 #include "framework/GameManager.h"
 #include "framework/GameSaveData.h"
-#include "modes/MiniGameManager.h"
-#include "modes/MiniGameResultManager.h"
 #include "modes/MiniGameScene.h"
-#include "services/Kestrova.h"
+#include "tests/content/PlayStory.h"
 #include "tests/content/ScriptedPlay.h"
-
-using State = GameManager::StateType;
 
 namespace {
 
 class MiniGamePlay : public ScriptedPlay {
 protected:
-    void SetUp() override {
-        ScriptedPlay::SetUp();
-        Play("minigame_play.input");
+    MiniGamePlay() {
+        options.seed = 1;  // the program's --seed 1
+        developer = true;  // --developer
+        abType = 'B';      // --ab B
     }
 };
 
-TEST_F(MiniGamePlay, AWinAtLevel12UnderTypeBLeadsThroughTheInvitationIntoTheMiniGameAndItsCoins) {
-    RunTo(160);
-    ASSERT_EQ(GameManager::Instance()->CurrentState(), State::DRAW);
-    // The fight at level 12 has just been won.
-    Kestrova::Instance()->SetTestType(Kestrova::TEST_TYPE::TEST_B);
-    GameSaveData::SetHighLevel(12, true);
-    GameManager::Instance()->SetState(State::RESULT);
-    ResultManager::Instance()->Show(true);
-    RunTo(292);
-    ASSERT_TRUE(MiniGameManager::Instance()->IsShowing()) << "the result screen's no-thanks opens the invitation";
-    EXPECT_EQ(GameManager::Instance()->CurrentState(), State::RESULT);
-    const int coinsBefore = GameSaveData::GetHavePoint();
-
-    RunTo(320);
-    ASSERT_EQ(GameManager::Instance()->CurrentState(), State::MINI_GAME);
-    MiniGameScene* game = MiniGameScene::Instance();
-    ASSERT_EQ(game->CurrentState, MiniGameScene::StateType::PLAY);
-    RunTo(440);
-    ASSERT_NE(game->drawingObj.get(), nullptr) << "the drawn shape is loaded";
-
-    RunTo(2540);
-    ASSERT_EQ(game->CurrentState, MiniGameScene::StateType::RESULT);
-    EXPECT_GE(game->timeCount, MiniGameScene::EARLY_END_TIME);
-    const int points = game->GetPoint;
+TEST_F(MiniGamePlay, AWinAtTwelveUnderTypeBLeadsThroughTheInvitationIntoTheMiniGameAndItsCoins) {
+    Play("minigame_play.input");
+    PlayStory story;
+    int coinsBefore = -1, points = -1, coinsAtResult = -1;
+    bool shapeLoaded = false;
+    float endTime = 0;
+    std::string last;
+    while (engine::Engine::Get().frameCount() < 4600) {
+        Frames(1);
+        story.Note();
+        const std::string screen = PlayStory::Screen();
+        MiniGameScene* game = MiniGameScene::Find();
+        if (screen == "mini game" && last != screen) coinsBefore = GameSaveData::GetHavePoint();
+        if (game && game->drawingObj) shapeLoaded = true;
+        if (screen == "mini-game result" && last != screen) {
+            points = game ? game->GetPoint : -1;
+            endTime = game ? game->timeCount : 0;
+            coinsAtResult = GameSaveData::GetHavePoint();
+        }
+        last = screen;
+    }
+    const std::vector<std::string> expected{"L1 title",   "L1 hub",      "L12 hub",  "L12 fight", "L13 result Win",
+                                            "L13 invitation", "L13 mini game", "L13 mini-game result", "L13 hub"};
+    ASSERT_EQ(story.lines, expected) << "the play's story:\n" << story.Text();
+    EXPECT_TRUE(shapeLoaded) << "the drawn shape is loaded in the cannon";
+    EXPECT_GE(endTime, MiniGameScene::EARLY_END_TIME) << "the game ran its time";
     EXPECT_GT(points, 0) << "the shots popped balloons";
-    int popped = 0;
-    for (int c = 0; c < MiniGameScene::COLOR_NUM; ++c) popped += game->hitBalloonNum[static_cast<size_t>(c)];
-    EXPECT_GT(popped, 0);
-    EXPECT_TRUE(MiniGameResultManager::Instance()->IsShowing());
-    EXPECT_EQ(GameSaveData::GetHavePoint(), coinsBefore + points) << "one coin per point";
-
-    RunTo(2600);
-    EXPECT_EQ(GameManager::Instance()->CurrentState(), State::DRAW);
-    EXPECT_FALSE(MiniGameResultManager::Instance()->IsShowing());
-    EXPECT_EQ(game->CurrentState, MiniGameScene::StateType::NONE);
+    EXPECT_EQ(coinsAtResult, coinsBefore + points) << "one coin per point";
+    EXPECT_EQ(GameSaveData::GetHavePoint(), coinsAtResult) << "no thanks pays nothing more";
+    EXPECT_EQ(MiniGameScene::Find()->CurrentState, MiniGameScene::StateType::NONE);
+    EXPECT_EQ(GameManager::Instance()->CurrentState(), GameManager::StateType::DRAW);
 }
 
 }  // namespace

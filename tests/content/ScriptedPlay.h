@@ -16,11 +16,14 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/PublisherService.h"
 #include "engine/ScriptedInput.h"
 #include "engine/render/Camera.h"
+#include "framework/DebugManager.h"
 #include "framework/GameManager.h"
 #include "framework/SceneManager.h"
 #include "drawing/DrawScene.h"
+#include "services/Kestrova.h"
 #include "tests/WorldTest.h"
 
 // Opens the game scene and runs frames until its hub can be entered: the top-level state
@@ -62,15 +65,22 @@ protected:
     }
     void TearDown() override {
         engine::Input::SetScript(nullptr);
+        DebugManager::SetDeveloperBuild(false);
         WorldTest::TearDown();
     }
-    // Opens the game scene driven by the named script of tests/content/.
-    static void Play(const std::string& scriptName) {
+    // Opens the game scene driven by the named script of tests/content/, with the program's
+    // --developer and --ab as the fixture sets them.
+    void Play(const std::string& scriptName) const {
         const auto script = std::filesystem::path(__FILE__).parent_path() / scriptName;
         auto input = engine::ScriptedInput::FromFile(script.string());
         ASSERT_TRUE(input.has_value()) << script;
         engine::Input::SetScript(std::make_shared<engine::ScriptedInput>(std::move(*input)));
+        DebugManager::SetDeveloperBuild(developer);
+        if (abType) engine::PublisherService::SetRemoteInt(Kestrova::REMOTE_TEST_KEY, abType - 'A');
         content::RegisterGameContent();
         ASSERT_TRUE(engine::Engine::Get().LoadScene(content::kGameScene));
     }
+
+    bool developer = false;  // --developer
+    char abType = 0;         // --ab A..E; 0 leaves the remote value absent
 };
