@@ -143,8 +143,8 @@ TEST_F(Fights, EveryKindOfLevelReachesItsResult) {
 }
 
 // No fight stands still: random buttons (guards and jumps included, which keep a player on the
-// platform longer) over many levels and seeds, every fight reaching its result within two
-// minutes. The whole sweep runs with the slow tests, outside the sanitizers (a minute of fights
+// platform longer) over many levels and seeds and on the bonus stage, every fight reaching its
+// result within two minutes. The whole sweep runs with the slow tests, outside the sanitizers (a minute of fights
 // here, ten there).
 TEST_F(Fights, RandomPlayEndsEveryFight) {
 #if defined(__SANITIZE_ADDRESS__)
@@ -168,6 +168,12 @@ TEST_F(Fights, RandomPlayEndsEveryFight) {
                 EXPECT_TRUE(r.reachedResult) << "level " << level << " seed " << seed << (typeE ? " type E" : "")
                                              << " after " << r.seconds << " s";
             }
+    // The bonus stage has no enemy: the fight ends when the box has been struck open.
+    for (uint32_t seed : seeds) {
+        FightSetup s = At(3, seed);
+        s.bonusStage = true;
+        EXPECT_TRUE(FightHarness::Run(s, FightPolicy::RandomButtons, 120).reachedResult) << "bonus stage, seed " << seed;
+    }
 }
 
 TEST_F(Fights, ThePlayerFallingOffEitherSideLoses) {
