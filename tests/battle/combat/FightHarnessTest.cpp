@@ -28,6 +28,13 @@ using WT = WeaponListManager::WeaponType;
 
 namespace {
 
+// A fight costs some ten times as much under the sanitizers: the long tables take fewer seeds there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 class Fights : public ::testing::Test {
 protected:
     void TearDown() override { engine::World::Reset(); }
@@ -106,7 +113,8 @@ TEST_F(Fights, AnIdlePlayerIsKnockedOffWithinAMinuteOnEveryKindOfFight) {
     ASSERT_EQ(guns.size(), 2u);
     for (uint32_t seed : bows) add("a bow enemy", At(1, seed));
     for (uint32_t seed : guns) add("a gun enemy", At(2, seed));
-    for (uint32_t seed : {1u, 2u}) {
+    const std::vector<uint32_t> seeds = kSanitized ? std::vector<uint32_t>{1} : std::vector<uint32_t>{1, 2};
+    for (uint32_t seed : seeds) {
         add("several enemies", At(5, seed));
         add("the trampoline at level 7", At(7, seed));  // a jump attack off it flies over the player
         add("a boss creature", At(10, seed));
@@ -147,13 +155,9 @@ TEST_F(Fights, EveryKindOfLevelReachesItsResult) {
 // result within two minutes. The whole sweep runs with the slow tests, outside the sanitizers (a minute of fights
 // here, ten there).
 TEST_F(Fights, RandomPlayEndsEveryFight) {
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr bool kSanitized = true;
-#else
-    constexpr bool kSanitized = false;
-#endif
     std::vector<int> levels = {1, 3, 5, 7, 10, 90};
-    std::vector<uint32_t> seeds = {1, 2};
+    std::vector<uint32_t> seeds = {1};
+    if (!kSanitized) seeds.push_back(2);
     if (std::getenv("INKBLADE_FULL_TESTS") && !kSanitized) {
         levels.clear();
         for (int level = 1; level <= 30; ++level) levels.push_back(level);
