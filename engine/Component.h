@@ -53,6 +53,14 @@ public:
     virtual const MethodTable* GetMethods() const { return nullptr; }
     // Callbacks bits of the hooks this class overrides (ENGINE_COMPONENT works them out).
     virtual uint32_t OwnCallbacks() const { return Callbacks::All; }
+    // The same, asked once.
+    uint32_t callbacks() const {
+        if (!callbacksKnown_) {
+            callbacks_ = OwnCallbacks();
+            callbacksKnown_ = true;
+        }
+        return callbacks_;
+    }
 
     GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const;
@@ -113,6 +121,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable has run without a matching OnDisable
+    mutable bool callbacksKnown_ = false;
+    mutable uint32_t callbacks_ = 0;
     uint64_t order_ = 0;        // creation order, set at Awake
     size_t liveIndex_ = SIZE_MAX;  // slot in the engine's list of awoken components
     // Slots in the engine's per-callback lists (fixed update, update, late update, not yet started).

@@ -118,7 +118,7 @@ void Engine::AwakeComponent(Component* c) {
     c->order_ = nextOrder_++;
     c->liveIndex_ = live_.size();
     live_.push_back(c);
-    const uint32_t own = c->OwnCallbacks();
+    const uint32_t own = c->callbacks();
     const bool listed[kPhaseCount] = {(own & Callbacks::FixedUpdate) != 0, (own & Callbacks::Update) != 0,
                                       (own & Callbacks::LateUpdate) != 0, true};
     for (int p = 0; p < kPhaseCount; ++p)

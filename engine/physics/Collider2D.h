@@ -94,6 +94,13 @@ private:
         float friction = 0, bounciness = 0;
         bool inWorld = false;
         bool loggedBadShape = false;
+        // The contact tracker's: where the body stood at the trigger pass `poseStamp` (metres,
+        // radians), and this pass's path start when `pathStamp` is this pass.
+        uint64_t poseStamp = 0, pathStamp = 0;
+        const b2Body* poseBody = nullptr;
+        uint32_t poseBuilds = 0;
+        float poseX = 0, poseY = 0, poseAngle = 0;
+        size_t pathIndex = 0;
         Runtime() = default;
         Runtime(const Runtime&) {}
         Runtime& operator=(const Runtime&) { return *this; }

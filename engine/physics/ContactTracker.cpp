@@ -61,10 +61,6 @@ bool SameOwner(const Collider2D* x, const Collider2D* y, Rigidbody2D* rx, Rigidb
     return x->gameObject() == y->gameObject();
 }
 
-struct OverlapQuery : b2QueryCallback {
-    std::function<bool(b2Fixture*)> report;
-    bool ReportFixture(b2Fixture* f) override { return report(f); }
-};
 }  // namespace
 
 namespace {
@@ -123,16 +119,25 @@ b2AABB SweptBox(const b2Fixture* f, const b2Transform* from) {
 
 // The pose to sweep from: false when the collider did not move, is new, was rebuilt or jumped.
 bool ContactTracker::PathOf(const Collider2D* c, b2Transform& from) const {
-    auto it = lastPose_.find(c->order());
-    if (it == lastPose_.end() || it->second.body != c->rt_.body || it->second.builds != c->rt_.builds) return false;
-    const b2Transform& now = c->rt_.body->GetTransform();
-    b2Transform was(b2Vec2(it->second.x, it->second.y), b2Rot(it->second.angle));
+    const auto& rt = c->rt_;
+    if (rt.poseStamp == 0 || rt.poseStamp + 1 != pass_ || rt.poseBody != rt.body || rt.poseBuilds != rt.builds) return false;
+    const b2Transform& now = rt.body->GetTransform();
+    b2Transform was(b2Vec2(rt.poseX, rt.poseY), b2Rot(rt.poseAngle));
     if (SamePose(was, now)) return false;
     if ((b2Distance(was.p, now.p) > kMaxSweepTranslation && !c->sweepsLongPaths_) ||
         std::fabs(WrapAngle(now.q.GetAngle() - was.q.GetAngle())) > kMaxSweepTurn)
         return false;
     from = was;
     return true;
+}
+
+const b2Transform* ContactTracker::PathStart(const Collider2D* c) const {
+    return c->rt_.pathStamp == pass_ ? &paths_[c->rt_.pathIndex] : nullptr;
+}
+
+bool ContactTracker::Has(const PairList& pairs, const Key& key) {
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), key, [](const auto& p, const Key& k) { return p.first < k; });
+    return it != pairs.end() && it->first == key;
 }
 
 // Whether two fixtures overlap now or, when `sweep`, anywhere between their poses of the last
@@ -157,87 +162,108 @@ bool ContactTracker::Meets(b2Fixture* f, const b2Transform* tFrom, b2Fixture* g,
     return false;
 }
 
-void ContactTracker::TriggerPass(std::map<Key, Pair>& out) {
+// What one broad-phase query finds for one collider: matched against each of its fixtures' boxes.
+struct ContactTracker::Search : b2QueryCallback {
+    const PhysicsWorld* world = nullptr;
+    Collider2D* self = nullptr;
+    const std::vector<b2AABB>* boxes = nullptr;
+    std::vector<Candidate>* candidates = nullptr;
+    bool ReportFixture(b2Fixture* g) override {
+        Collider2D* c = PhysicsWorld::ColliderOf(g);
+        if (!c || c == self || (!self->isTrigger() && !c->isTrigger()) || !LiveOf(c) || !MayMeet(*world, self, c))
+            return true;
+        const b2AABB& gb = g->GetAABB(0);
+        for (size_t i = 0; i < boxes->size(); ++i) {
+            if (!b2TestOverlap((*boxes)[i], gb)) continue;
+            b2Fixture* f = FixtureAt(self, i);
+            candidates->push_back(self->isTrigger() ? Candidate{f, g} : Candidate{g, f});
+        }
+        return true;
+    }
+};
+
+bool ContactTracker::LiveOf(const Collider2D* c) { return c->Live(); }
+// Layers that meet, and not two parts of one thing.
+bool ContactTracker::MayMeet(const PhysicsWorld& world, const Collider2D* x, const Collider2D* y) {
+    return world.LayersCollide(x->rt_.layer, y->rt_.layer) && !SameOwner(x, y, x->rt_.attachedRaw, y->rt_.attachedRaw);
+}
+b2Fixture* ContactTracker::FixtureAt(const Collider2D* c, size_t i) { return c->rt_.fixtures[i]; }
+
+void ContactTracker::TriggerPass(PairList& out) {
     b2World& w = world_.box2d();
-    std::unordered_map<const Collider2D*, b2Transform> from;
+    ++pass_;
+    paths_.clear();
     bool anyTrigger = false;
     for (Collider2D* c : world_.colliders()) {
         if (!c->Live()) continue;
         anyTrigger = anyTrigger || c->isTrigger_;
         b2Transform x;
-        if (PathOf(c, x)) from.emplace(c, x);
+        if (PathOf(c, x)) {
+            c->rt_.pathStamp = pass_;
+            c->rt_.pathIndex = paths_.size();
+            paths_.push_back(x);
+        }
     }
-    auto fromOf = [&](const Collider2D* c) -> const b2Transform* {
-        auto it = from.find(c);
-        return it == from.end() ? nullptr : &it->second;
-    };
     // Candidates: every trigger against what lies along its path, then every other moving
     // collider against the triggers along its own path (which a trigger's search cannot see).
-    struct Candidate {
-        b2Fixture* f;  // the trigger's
-        b2Fixture* g;
-        bool operator<(const Candidate& o) const { return f != o.f ? f < o.f : g < o.g; }
-        bool operator==(const Candidate& o) const { return f == o.f && g == o.g; }
-    };
-    std::vector<Candidate> candidates;
-    std::vector<b2AABB> boxes;
-    OverlapQuery query;
+    candidates_.clear();
+    Search query;
+    query.world = &world_;
+    query.boxes = &boxes_;
+    query.candidates = &candidates_;
     // One broad-phase query per collider, with the box around all its fixtures' paths; what it
     // finds is then matched against each fixture's own box.
     auto search = [&](Collider2D* self) {
-        const b2Transform* path = fromOf(self);
-        boxes.clear();
+        const b2Transform* path = PathStart(self);
+        boxes_.clear();
         b2AABB all;
         for (b2Fixture* f : self->rt_.fixtures) {
-            boxes.push_back(path ? SweptBox(f, path) : f->GetAABB(0));
-            if (boxes.size() == 1)
-                all = boxes.back();
+            boxes_.push_back(path ? SweptBox(f, path) : f->GetAABB(0));
+            if (boxes_.size() == 1)
+                all = boxes_.back();
             else
-                all.Combine(boxes.back());
+                all.Combine(boxes_.back());
         }
-        if (boxes.empty()) return;
-        query.report = [&](b2Fixture* g) {
-            Collider2D* c = PhysicsWorld::ColliderOf(g);
-            if (!c || c == self || (!self->isTrigger_ && !c->isTrigger_) || !c->Live()) return true;
-            const b2AABB& gb = g->GetAABB(0);
-            for (size_t i = 0; i < boxes.size(); ++i) {
-                if (!b2TestOverlap(boxes[i], gb)) continue;
-                b2Fixture* f = self->rt_.fixtures[i];
-                candidates.push_back(self->isTrigger_ ? Candidate{f, g} : Candidate{g, f});
-            }
-            return true;
-        };
+        if (boxes_.empty()) return;
+        query.self = self;
         w.QueryAABB(&query, all);
     };
     if (anyTrigger)
         for (Collider2D* c : world_.colliders())
-            if (c->Live() && (c->isTrigger_ || fromOf(c))) search(c);
-    std::sort(candidates.begin(), candidates.end());
-    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-    for (const Candidate& cand : candidates) {
+            if (c->Live() && (c->isTrigger_ || PathStart(c))) search(c);
+    std::sort(candidates_.begin(), candidates_.end());
+    candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+    for (const Candidate& cand : candidates_) {
         Collider2D* t = PhysicsWorld::ColliderOf(cand.f);
         Collider2D* c = PhysicsWorld::ColliderOf(cand.g);
         Key key = KeyOf(t, c);
-        if (out.count(key)) continue;
-        if (!world_.LayersCollide(t->rt_.layer, c->rt_.layer)) continue;
-        if (SameOwner(t, c, t->rt_.attachedRaw, c->rt_.attachedRaw)) continue;
+        if (std::find_if(out.begin(), out.end(), [&](const auto& p) { return p.first == key; }) != out.end()) continue;
         // A pair that met last step meets now only where it stands (its exit is not put off).
-        bool sweep = !triggers_.count(key);
-        if (Meets(cand.f, fromOf(t), cand.g, fromOf(c), sweep)) out.emplace(key, MakePair(t, c));
+        bool sweep = !Has(triggers_, key);
+        if (Meets(cand.f, PathStart(t), cand.g, PathStart(c), sweep)) out.emplace_back(key, MakePair(t, c));
     }
+    std::sort(out.begin(), out.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     RememberPoses();
 }
 
 void ContactTracker::RememberPoses() {
-    lastPose_.clear();
     for (Collider2D* c : world_.colliders())
         if (c->Live()) {
-            const b2Transform& xf = c->rt_.body->GetTransform();
-            lastPose_[c->order()] = {c->rt_.body, c->rt_.builds, xf.p.x, xf.p.y, xf.q.GetAngle()};
+            auto& rt = c->rt_;
+            const b2Transform& xf = rt.body->GetTransform();
+            rt.poseStamp = pass_;
+            rt.poseBody = rt.body;
+            rt.poseBuilds = rt.builds;
+            rt.poseX = xf.p.x;
+            rt.poseY = xf.p.y;
+            rt.poseAngle = xf.q.GetAngle();
         }
 }
 
-void ContactTracker::CollisionPass(std::map<Key, Pair>& out) {
+void ContactTracker::CollisionPass(PairList& out) {
+    // Every touching contact in Box2D's list order, then gathered per collider pair (stable, so
+    // a pair's points keep that order and its velocity is its first contact's).
+    touches_.clear();
     for (b2Contact* ct = world_.box2d().GetContactList(); ct; ct = ct->GetNext()) {
         if (!ct->IsTouching() || !ct->IsEnabled()) continue;
         b2Fixture* fa = ct->GetFixtureA();
@@ -246,8 +272,17 @@ void ContactTracker::CollisionPass(std::map<Key, Pair>& out) {
         Collider2D* ca = PhysicsWorld::ColliderOf(fa);
         Collider2D* cb = PhysicsWorld::ColliderOf(fb);
         if (!ca || !cb || ca == cb || !ca->Live() || !cb->Live()) continue;
-        auto [it, inserted] = out.try_emplace(KeyOf(ca, cb), MakePair(ca, cb));
-        Pair& p = it->second;
+        touches_.push_back({KeyOf(ca, cb), ct});
+    }
+    std::stable_sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+    for (const auto& [key, ct] : touches_) {
+        b2Fixture* fa = ct->GetFixtureA();
+        b2Fixture* fb = ct->GetFixtureB();
+        Collider2D* ca = PhysicsWorld::ColliderOf(fa);
+        Collider2D* cb = PhysicsWorld::ColliderOf(fb);
+        bool inserted = out.empty() || !(out.back().first == key);
+        if (inserted) out.emplace_back(key, MakePair(ca, cb));
+        Pair& p = out.back().second;
         bool flip = p.a != ca;
         if (inserted) {
             Vector2 va = U::FromB2(fa->GetBody()->GetLinearVelocity());
@@ -263,7 +298,7 @@ void ContactTracker::CollisionPass(std::map<Key, Pair>& out) {
     }
 }
 
-void ContactTracker::Compare(std::map<Key, Pair>& old, std::map<Key, Pair>& now, Kind enter, Kind stay, Kind exit,
+void ContactTracker::Compare(PairList& old, PairList& now, Kind enter, Kind stay, Kind exit,
                              std::vector<Event>& exits, std::vector<Event>& enters, std::vector<Event>& stays) {
     auto make = [](Kind kind, const Key& key, Pair& p) {
         Event e;
@@ -279,7 +314,7 @@ void ContactTracker::Compare(std::map<Key, Pair>& old, std::map<Key, Pair>& now,
         bool existed = o != old.end() && o->first == key;
         if (existed) ++o;
         Event e = make(existed ? stay : enter, key, pair);
-        e.contacts = pair.contacts;
+        e.contacts = std::move(pair.contacts);  // the kept pair needs only its colliders
         e.relativeVelocity = pair.relativeVelocity;
         if (!existed) {
             auto began = beganVelocity_.find(key);
@@ -292,12 +327,13 @@ void ContactTracker::Compare(std::map<Key, Pair>& old, std::map<Key, Pair>& now,
 }
 
 void ContactTracker::AfterStep() {
-    std::map<Key, Pair> collisions, triggers;
-    CollisionPass(collisions);
-    TriggerPass(triggers);
+    collisionsNow_.clear();
+    triggersNow_.clear();
+    CollisionPass(collisionsNow_);
+    TriggerPass(triggersNow_);
     std::vector<Event> ce, cn, cs, te, tn, ts;
-    Compare(collisions_, collisions, Kind::CollisionEnter, Kind::CollisionStay, Kind::CollisionExit, ce, cn, cs);
-    Compare(triggers_, triggers, Kind::TriggerEnter, Kind::TriggerStay, Kind::TriggerExit, te, tn, ts);
+    Compare(collisions_, collisionsNow_, Kind::CollisionEnter, Kind::CollisionStay, Kind::CollisionExit, ce, cn, cs);
+    Compare(triggers_, triggersNow_, Kind::TriggerEnter, Kind::TriggerStay, Kind::TriggerExit, te, tn, ts);
     beganVelocity_.clear();
     for (auto* list : {&ce, &cn, &cs, &te, &tn, &ts})
         for (Event& e : *list) queue_.push_back(std::move(e));
@@ -307,27 +343,26 @@ void ContactTracker::AfterStep() {
 void ContactTracker::ColliderLeaving(Collider2D* c) {
     for (auto* pairs : {&collisions_, &triggers_}) {
         Kind kind = pairs == &collisions_ ? Kind::CollisionExit : Kind::TriggerExit;
-        for (auto it = pairs->begin(); it != pairs->end();) {
-            if (it->second.a == c || it->second.b == c) {
-                Event e;
-                e.kind = kind;
-                e.key = it->first;
-                e.a = it->second.a;
-                e.b = it->second.b;
-                queue_.push_back(std::move(e));
-                it = pairs->erase(it);
-            } else {
-                ++it;
-            }
+        auto leaving = [c](const auto& p) { return p.second.a == c || p.second.b == c; };
+        for (auto& [key, pair] : *pairs) {
+            if (!leaving(std::pair<const Key&, const Pair&>(key, pair))) continue;
+            Event e;
+            e.kind = kind;
+            e.key = key;
+            e.a = pair.a;
+            e.b = pair.b;
+            queue_.push_back(std::move(e));
         }
+        pairs->erase(std::remove_if(pairs->begin(), pairs->end(), leaving), pairs->end());
     }
     Drain();
 }
 
 void ContactTracker::Forget(Collider2D* c) {
     for (auto* pairs : {&collisions_, &triggers_})
-        for (auto it = pairs->begin(); it != pairs->end();)
-            it = (it->second.a == c || it->second.b == c) ? pairs->erase(it) : std::next(it);
+        pairs->erase(std::remove_if(pairs->begin(), pairs->end(),
+                                    [c](const auto& p) { return p.second.a == c || p.second.b == c; }),
+                     pairs->end());
 }
 
 void ContactTracker::Drain() {
@@ -373,7 +408,7 @@ void ContactTracker::Deliver(const Event& e, Collider2D* self, Collider2D* other
     for (GameObject* target : {go, rbObject == go ? nullptr : rbObject}) {
         if (!target || target->IsDestroyPending() || !target->activeInHierarchy()) continue;
         for (const auto& c : target->components())
-            if (c->OwnCallbacks() & wanted) targets.emplace_back(c.get());
+            if (c->callbacks() & wanted) targets.emplace_back(c.get());
     }
     if (targets.empty()) return;
     Collision2D collision;

@@ -24,7 +24,6 @@
 // something it already overlaps gets an enter at the next step.
 #include <cstdint>
 #include <map>
-#include <unordered_map>
 #include <memory>
 #include <vector>
 
@@ -33,7 +32,9 @@
 #include "engine/physics/Collision2D.h"
 
 class b2Body;
+class b2Contact;
 struct b2Transform;
+struct b2AABB;
 class b2ContactListener;
 class b2Fixture;
 class b2World;
@@ -74,6 +75,8 @@ private:
         Vector2 relativeVelocity;              // b's velocity minus a's
     };
     enum class Kind { CollisionEnter, CollisionStay, CollisionExit, TriggerEnter, TriggerStay, TriggerExit };
+    // Sorted by key, one entry a key.
+    using PairList = std::vector<std::pair<Key, Pair>>;
     struct Event {
         Kind kind;
         Key key;
@@ -85,18 +88,14 @@ private:
 
     static Key KeyOf(const Collider2D* x, const Collider2D* y);
     static Pair MakePair(Collider2D* x, Collider2D* y);
-    void TriggerPass(std::map<Key, Pair>& out);
-    // Where each collider's body was at the last pass, to sweep from.
-    struct LastPose {
-        const b2Body* body = nullptr;
-        uint32_t builds = 0;
-        float x = 0, y = 0, angle = 0;  // metres, radians
-    };
+    static bool Has(const PairList& pairs, const Key& key);
+    void TriggerPass(PairList& out);
     bool PathOf(const Collider2D* c, b2Transform& from) const;
+    const b2Transform* PathStart(const Collider2D* c) const;
     bool Meets(b2Fixture* f, const b2Transform* tFrom, b2Fixture* g, const b2Transform* cFrom, bool sweep) const;
     void RememberPoses();
-    void CollisionPass(std::map<Key, Pair>& out);
-    void Compare(std::map<Key, Pair>& old, std::map<Key, Pair>& now, Kind enter, Kind stay, Kind exit,
+    void CollisionPass(PairList& out);
+    void Compare(PairList& old, PairList& now, Kind enter, Kind stay, Kind exit,
                  std::vector<Event>& exits, std::vector<Event>& enters, std::vector<Event>& stays);
     void Drain();
     void Dispatch(const Event& e);
@@ -104,9 +103,29 @@ private:
 
     PhysicsWorld& world_;
     std::unique_ptr<Listener> listener_;
-    std::map<Key, Pair> triggers_, collisions_;
+    PairList triggers_, collisions_;
     std::map<Key, Vector2> beganVelocity_;  // relative velocity of contacts begun in this step
-    std::unordered_map<uint64_t, LastPose> lastPose_;  // by collider order
+    uint64_t pass_ = 0;                     // trigger passes so far
+    std::vector<b2Transform> paths_;        // this pass's path starts (Collider2D::Runtime::pathIndex)
+    // Scratch of the passes, kept so a step allocates nothing once they have grown.
+    struct Candidate {
+        b2Fixture* f;  // the trigger's
+        b2Fixture* g;
+        bool operator<(const Candidate& o) const { return f != o.f ? f < o.f : g < o.g; }
+        bool operator==(const Candidate& o) const { return f == o.f && g == o.g; }
+    };
+    struct Touch {
+        Key key;
+        b2Contact* contact;
+    };
+    struct Search;
+    static bool LiveOf(const Collider2D* c);
+    static bool MayMeet(const PhysicsWorld& world, const Collider2D* x, const Collider2D* y);
+    static b2Fixture* FixtureAt(const Collider2D* c, size_t i);
+    std::vector<Candidate> candidates_;
+    std::vector<b2AABB> boxes_;
+    std::vector<Touch> touches_;
+    PairList collisionsNow_, triggersNow_;
     std::vector<Event> queue_;
     size_t queueHead_ = 0;
     bool dispatching_ = false;
