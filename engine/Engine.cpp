@@ -698,13 +698,23 @@ void Engine::TickInvokes() {
 
 // ---------------------------------------------------------------- frame
 
+// Enabled, on an object active in the hierarchy, not going: what every frame pass asks.
+inline bool Engine::Runs(const Component* c) {
+    return !c->IsDestroyPending() && c->enabled_ && c->gameObject_ && c->gameObject_->activeInHierarchy();
+}
+
 void Engine::Unlist(Component* c) {
-    if (c->liveIndex_ < live_.size() && live_[c->liveIndex_] == c) live_[c->liveIndex_] = nullptr;
+    if (c->liveIndex_ < live_.size() && live_[c->liveIndex_] == c) {
+        live_[c->liveIndex_] = nullptr;
+        ++holes_;
+    }
     for (int p = 0; p < kPhaseCount; ++p) {
         auto& list = phases_[p];
-        if (c->phaseIndex_[p] < list.size() && list[c->phaseIndex_[p]] == c) list[c->phaseIndex_[p]] = nullptr;
+        if (c->phaseIndex_[p] < list.size() && list[c->phaseIndex_[p]] == c) {
+            list[c->phaseIndex_[p]] = nullptr;
+            if (p == kStartPhase) ++startsGone_;
+        }
     }
-    holes_ = true;
 }
 
 // Drops removed slots (and started components from the start list), keeping the order.
@@ -719,14 +729,17 @@ void Engine::CloseHoles() {
         list.resize(w);
     };
     auto always = [](Component*) { return true; };
-    if (holes_) {
+    if (holes_ > 0 && holes_ * 8 >= live_.size()) {
         close(live_, always, [](Component* c, size_t i) { c->liveIndex_ = i; });
         for (int p = kFixedPhase; p <= kLatePhase; ++p)
             close(phases_[p], always, [p](Component* c, size_t i) { c->phaseIndex_[p] = i; });
-        holes_ = false;
+        holes_ = 0;
     }
-    close(phases_[kStartPhase], [](Component* c) { return !c->started_; },
-          [](Component* c, size_t i) { c->phaseIndex_[kStartPhase] = i; });
+    auto& starts = phases_[kStartPhase];
+    if (startsGone_ > 0 && startsGone_ * 8 >= starts.size()) {
+        close(starts, [](Component* c) { return !c->started_; }, [](Component* c, size_t i) { c->phaseIndex_[kStartPhase] = i; });
+        startsGone_ = 0;
+    }
 }
 
 void Engine::RunStarts() {
@@ -734,8 +747,9 @@ void Engine::RunStarts() {
     auto& pending = phases_[kStartPhase];
     for (size_t i = 0; i < pending.size(); ++i) {
         Component* c = pending[i];
-        if (c && !c->started_ && !c->IsDestroyPending() && c->isActiveAndEnabled()) {
+        if (c && !c->started_ && Runs(c)) {
             c->started_ = true;
+            ++startsGone_;
             c->Start();
         }
     }
@@ -748,7 +762,7 @@ void Engine::RunPhase(Phase phase, Call call) {
     auto& list = phases_[phase];
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = list[i]; c && c->started_ && !c->IsDestroyPending() && c->isActiveAndEnabled()) call(c);
+        if (Component* c = list[i]; c && c->started_ && Runs(c)) call(c);
 }
 
 void Engine::Step(float unscaledDelta) {

@@ -232,7 +232,10 @@ private:
     // LateUpdate, and those not started yet. Null once removed, like live_.
     enum Phase { kFixedPhase, kUpdatePhase, kLatePhase, kStartPhase, kPhaseCount };
     std::vector<Component*> phases_[kPhaseCount];
-    bool holes_ = false;  // some list has a removed slot to close at the end of the frame
+    // Removed slots in live_ (and the per-callback lists), and removed or started ones in the
+    // start list: each list is closed up once they are an eighth of it, not on every frame.
+    size_t holes_ = 0, startsGone_ = 0;
+    static bool Runs(const Component* c);
     void Unlist(Component* c);
     void CloseHoles();
     template <class Call>

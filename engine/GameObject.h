@@ -38,6 +38,8 @@ public:
     }
     // Whatever may change which objects are active in the hierarchy calls this (engine side).
     static void HierarchyChanged() { ++activityEpoch_; }
+    // Bumped by every such change: a result worked out from the tree holds while it stands.
+    static uint64_t hierarchyEpoch() { return activityEpoch_; }
     void SetActive(bool value);
 
     Scene* scene() const;

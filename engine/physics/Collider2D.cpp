@@ -188,7 +188,15 @@ void Collider2D::SyncToWorld(PhysicsWorld& world, bool structural) {
     bool rebuild = !rt_.inWorld || shapeVersion_ != rt_.builtShapeVersion || isTrigger_ != rt_.builtTrigger;
     Rigidbody2D* rb = rt_.attachedRaw;
     if (moved || structural || !rt_.inWorld) {
-        Rigidbody2D* found = FindBody();
+        // The body it belongs to changes only with the tree above it (a new parent) or with the
+        // bodies themselves (added, removed, going: all structural), so a posed part moving
+        // under its fighter does not look for it again on every step.
+        const uint64_t epoch = GameObject::hierarchyEpoch();
+        if (structural || !rt_.inWorld || rt_.foundEpoch != epoch) {
+            rt_.found = FindBody();
+            rt_.foundEpoch = epoch;
+        }
+        Rigidbody2D* found = rt_.found;
         if (found != rb || (found && found->rt_.body != rt_.attachedBody)) {
             rebuild = true;
             rb = found;

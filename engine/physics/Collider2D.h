@@ -101,6 +101,9 @@ private:
         uint32_t poseBuilds = 0;
         float poseX = 0, poseY = 0, poseAngle = 0;
         size_t pathIndex = 0;
+        // The body found at the last sync, and the tree's epoch then (see SyncToWorld).
+        Rigidbody2D* found = nullptr;
+        uint64_t foundEpoch = 0;
         Runtime() = default;
         Runtime(const Runtime&) {}
         Runtime& operator=(const Runtime&) { return *this; }
