@@ -3,7 +3,10 @@
 // match's set-up on every hub opening (every candidate placed and sampled).
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -94,9 +97,30 @@ struct Hub {
     }
 };
 
+// The time a frame takes, on the wall and on this thread's CPU (which the machine's other work
+// does not inflate).
+struct FrameTime {
+    double wall = 0, cpu = 0;
+    template <typename F>
+    void Add(F&& frame) {
+        timespec c0, c1;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c0);
+        const auto w0 = std::chrono::steady_clock::now();
+        frame();
+        const auto w1 = std::chrono::steady_clock::now();
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c1);
+        last = std::chrono::duration<double>(w1 - w0).count();
+        wall += last;
+        cpu += static_cast<double>(c1.tv_sec - c0.tv_sec) + static_cast<double>(c1.tv_nsec - c0.tv_nsec) * 1e-9;
+    }
+    double last = 0;
+};
+
 // The frame in which the finger lifts off the last stroke of a drawing that has used up its
 // 3000 units of ink: the stroke's outline and body, the 651 point queries over the drawing,
-// ~80 candidate scores and the saved choice (one preference-store transaction).
+// ~80 candidate scores and the saved choice (one preference-store transaction). Beside it, in
+// the same rounds, a plain frame of the same scene with no stroke ending. The benchmark's time
+// is the stroke end's wall time; the counters give both frames' CPU time in microseconds.
 void BM_StrokeEndOnAFullCanvas(benchmark::State& state) {
     Hub hub(true);
     hub.manager->lenghLimit = 0;
@@ -107,23 +131,26 @@ void BM_StrokeEndOnAFullCanvas(benchmark::State& state) {
         hub.Lift(y, -280 + length);
     }
     const float drawn = hub.manager->lineLength;
+    FrameTime end, plain;
     for (auto _ : state) {
-        state.PauseTiming();
         hub.StrokeAt(-30, -100, 100);
-        state.ResumeTiming();
-        hub.Lift(-30, 100);
-        state.PauseTiming();
+        end.Add([&] { hub.Lift(-30, 100); });
+        state.SetIterationTime(end.last);
         // Back to the same full canvas for the next round.
         engine::Transform* last = hub.anchor->GetChild(hub.anchor->childCount() - 1);
         engine::Destroy(last->gameObject());
         hub.manager->lineLength = drawn;
         Hub::Step();
-        state.ResumeTiming();
+        plain.Add([] { Hub::Step(); });
     }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["end_cpu_us"] = end.cpu / n * 1e6;
+    state.counters["plain_cpu_us"] = plain.cpu / n * 1e6;
+    state.counters["plain_wall_us"] = plain.wall / n * 1e6;
     state.counters["candidates"] = static_cast<double>(hub.match->availableWeaponsNo.size());
     state.counters["ink"] = hub.manager->lineLength + 200;
 }
-BENCHMARK(BM_StrokeEndOnAFullCanvas)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StrokeEndOnAFullCanvas)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The parts of that frame: the match alone (every sample queried, every candidate scored, the
 // choice saved), and the same frame without a stroke ending (the baseline of the scene).

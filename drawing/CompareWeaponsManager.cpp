@@ -1,5 +1,6 @@
 #include "drawing/CompareWeaponsManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -14,7 +15,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Renderer.h"
 #include "framework/DebugManager.h"
@@ -128,7 +128,7 @@ void CompareWeaponsManager::CheckWeapons() {
 
         // The dragon's flat model has no animation to stop: its hint stands still as it is.
 
-        QueryPoints(WEAPON_TAG, weaponsMatchArray[i], true);
+        QueryPoints(WEAPON_TAG, weaponsMatchArray[i]);
 
         model->gameObject()->SetActive(false);
         if (auto* silhouette = model->GetComponent<engine::PolygonCollider2D>()) engine::Destroy(silhouette);
@@ -162,60 +162,42 @@ Vector2 CompareWeaponsManager::SamplePosition(int j) const {
     return WeaponMatchMath::SamplePoint(j, rayNum, rowNum, origin, size);
 }
 
-const std::vector<Vector2>& CompareWeaponsManager::Samples() {
+void CompareWeaponsManager::UpdateSampleGrid() {
     Vector2 origin = topLeftRayAnchor ? Vector2(topLeftRayAnchor->position()) : Vector2::zero();
     Vector2 size = drawAreaCollider ? Vector2(drawAreaCollider->size) : Vector2::zero();
-    if (rayNum != samplesRayNum_ || rowNum != samplesRowNum_ || origin != samplesOrigin_ || size != samplesSize_) {
-        samples_.resize(static_cast<size_t>(std::max(rayNum, 0)));
-        for (int j = 0; j < rayNum; ++j) samples_[static_cast<size_t>(j)] = WeaponMatchMath::SamplePoint(j, rayNum, rowNum, origin, size);
-        samplesRayNum_ = rayNum;
-        samplesRowNum_ = rowNum;
-        samplesOrigin_ = origin;
-        samplesSize_ = size;
-    }
-    return samples_;
+    if (rayNum == samplesRayNum_ && rowNum == samplesRowNum_ && origin == samplesOrigin_ && size == samplesSize_) return;
+    // Sample j lies in column j % rowNum of row j / rowNum; a short last row is asked in full.
+    const int rows = (rayNum + rowNum - 1) / rowNum;
+    columnX_.resize(static_cast<size_t>(rowNum));
+    rowY_.resize(static_cast<size_t>(rows));
+    for (int c = 0; c < rowNum; ++c) columnX_[static_cast<size_t>(c)] = WeaponMatchMath::SamplePoint(c, rayNum, rowNum, origin, size).x;
+    for (int r = 0; r < rows; ++r) rowY_[static_cast<size_t>(r)] = WeaponMatchMath::SamplePoint(r * rowNum, rayNum, rowNum, origin, size).y;
+    samplesRayNum_ = rayNum;
+    samplesRowNum_ = rowNum;
+    samplesOrigin_ = origin;
+    samplesSize_ = size;
 }
 
-void CompareWeaponsManager::QueryPoints(const char* tag, SampleBits& flags, bool clearOnly) {
+void CompareWeaponsManager::QueryPoints(const char* tag, SampleBits& flags) {
     if (!WeaponMatchMath::IsValidGrid(rayNum, rowNum)) return;
-    const size_t count = std::min(static_cast<size_t>(rayNum), flags.size());
-    const std::vector<Vector2>& samples = Samples();
-    const Vector2* at = samples.data();
-    size_t n = count;
-    if (clearOnly) {
-        // Outside every collider bearing the tag a sample can only stay clear: only the samples
-        // within their bounds are asked.
-        engine::PhysicsWorld& world = engine::PhysicsWorld::Get();
-        world.Sync();
-        bool any = false;
-        Vector2 lo, hi;
-        for (engine::Collider2D* c : world.colliders()) {
-            if (!c->isActiveAndEnabled() || !c->gameObject()->CompareTag(tag)) continue;
-            const engine::Bounds b = c->bounds();
-            const Vector2 bl(b.center.x - b.extents.x, b.center.y - b.extents.y);
-            const Vector2 tr(b.center.x + b.extents.x, b.center.y + b.extents.y);
-            lo = any ? Vector2::Min(lo, bl) : bl;
-            hi = any ? Vector2::Max(hi, tr) : tr;
-            any = true;
-        }
-        if (!any) return;
-        inBounds_.clear();
-        index_.clear();
-        for (size_t j = 0; j < count; ++j) {
-            const Vector2 p = samples[j];
-            if (p.x < lo.x - 1 || p.x > hi.x + 1 || p.y < lo.y - 1 || p.y > hi.y + 1) continue;
-            inBounds_.push_back(p);
-            index_.push_back(j);
-        }
-        at = inBounds_.data();
-        n = inBounds_.size();
-    }
+    UpdateSampleGrid();
     // Each sample is a zero-length ray, i.e. the nearest collider under the point; one physics
-    // sync serves them all.
-    hits_.resize(n);
-    engine::Physics2D::OverlapPoints(at, n, hits_.data(), engine::Physics2D::DefaultRaycastLayers);
-    for (size_t k = 0; k < n; ++k)
-        if (hits_[k]) flags[clearOnly ? index_[k] : k] = hits_[k]->gameObject()->CompareTag(tag);
+    // sync and one pass over the colliders near the grid serve them all.
+    hits_.resize(columnX_.size() * rowY_.size());
+    engine::Physics2D::OverlapGrid(columnX_.data(), columnX_.size(), rowY_.data(), rowY_.size(), hits_.data(),
+                                   engine::Physics2D::DefaultRaycastLayers);
+    const size_t count = std::min({static_cast<size_t>(rayNum), flags.size(), hits_.size()});
+    // Neighbouring samples mostly share their collider: its tag is compared once per run.
+    const engine::Collider2D* last = nullptr;
+    bool tagged = false;
+    for (size_t j = 0; j < count; ++j) {
+        if (!hits_[j]) continue;
+        if (hits_[j] != last) {
+            last = hits_[j];
+            tagged = last->gameObject()->CompareTag(tag);
+        }
+        flags[j] = tagged;
+    }
 }
 
 void CompareWeaponsManager::CheckDrawing() {

@@ -77,19 +77,16 @@ private:
     static bool IsNormalLevel(int level);
     void BuildCandidates();
     // Flags every sample point whose collider bears `tag`; points with no collider keep theirs.
-    // clearOnly: the flags are all clear before (then only samples near a tagged collider are
-    // asked).
-    void QueryPoints(const char* tag, SampleBits& flags, bool clearOnly = false);
-    // The sample points, worked out again only when the draw area moves or the grid changes.
-    const std::vector<engine::Vector2>& Samples();
+    void QueryPoints(const char* tag, SampleBits& flags);
+    // The sample grid's column and row coordinates, worked out again only when the draw area
+    // moves or the grid changes.
+    void UpdateSampleGrid();
     void SetModelsActive(bool active);
     std::string ModelName(int index) const;
 
     std::vector<float> scores_;
-    std::vector<engine::Vector2> samples_;
+    std::vector<float> columnX_, rowY_;
     engine::Vector2 samplesOrigin_, samplesSize_;
     int samplesRayNum_ = -1, samplesRowNum_ = -1;
     std::vector<engine::Collider2D*> hits_;
-    std::vector<engine::Vector2> inBounds_;
-    std::vector<size_t> index_;
 };

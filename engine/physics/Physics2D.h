@@ -38,6 +38,11 @@ public:
     // OverlapPoint for many points after one sync: out[i] is the nearest collider at points[i].
     static void OverlapPoints(const Vector2* points, size_t count, Collider2D** out,
                               int layerMask = DefaultRaycastLayers);
+    // OverlapPoints for the points of a grid, out[r * columns + c] at (xs[c], ys[r]), with the
+    // same answers: each collider near the grid is asked only for the points under its bounds
+    // instead of the whole world for each point.
+    static void OverlapGrid(const float* xs, size_t columns, const float* ys, size_t rows, Collider2D** out,
+                            int layerMask = DefaultRaycastLayers);
     // The nearest collider along the ray within `distance`. A zero direction or length asks
     // for the collider at the origin instead (a point query).
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction,

@@ -2,6 +2,7 @@
 // shapes of each collider kind, concave outlines and bad input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -63,9 +64,15 @@ TEST_F(Physics2DQueryTest, SeveralAnswersComeNearestTheCameraFirst) {
     EXPECT_EQ(Physics2D::OverlapCircle({200, 0}, 40), nullptr);
 }
 
-// The many-point query gives each point the answer of its own point query: nearest first,
-// later made on a tie, masks, moves made this frame, bad points.
-TEST_F(Physics2DQueryTest, ManyPointsAnswerAsOnePointQueryEach) {
+// A cup: a U of wall thickness 20, 200 wide and 150 tall, open at the top.
+std::vector<Vector2> CupOutline() {
+    return {{-100, 0}, {100, 0}, {100, 150}, {80, 150}, {80, 20}, {-80, 20}, {-80, 150}, {-100, 150}};
+}
+
+// The many-point and grid queries give each point the answer of its own point query: nearest
+// first, later made on a tie, masks, moves made this frame, concave outlines of several pieces,
+// edges, bad points, columns in any order.
+TEST_F(Physics2DQueryTest, ManyPointsAndGridsAnswerAsOnePointQueryEach) {
     GameObject* back = Box("Back", {0, 0}, {60, 60});
     back->transform()->set_position({0, 0, 10});
     GameObject* front = Box("Front", {20, 0}, {40, 40});
@@ -74,20 +81,41 @@ TEST_F(Physics2DQueryTest, ManyPointsAnswerAsOnePointQueryEach) {
     tie->transform()->set_position({-20, 10, 10});
     GameObject* hidden = Box("Hidden", {0, -20}, {30, 30});
     hidden->set_layer(2);  // "Ignore Raycast"
+    GameObject* cup = GameObject::Create("Cup");
+    cup->AddComponent<PolygonCollider2D>()->set_points(CupOutline());
+    cup->transform()->set_position({10, -30, 10});
+    cup->transform()->set_localScale({0.3f, 0.3f, 1});
+    cup->transform()->set_eulerAngles({0, 0, 30});
+    GameObject* line = GameObject::Create("Line");
+    auto* edge = line->AddComponent<EdgeCollider2D>();
+    edge->set_points({{-40, 35}, {10, 20}, {40, 38}});
+    edge->set_edgeRadius(4);
     Frames(1);
     front->transform()->set_position({25, 5, -10});  // not stepped yet
+
+    std::vector<float> xs, ys;
+    for (float x = 40; x >= -40; x -= 7.5f) xs.push_back(x);
+    for (float y = -40; y <= 40; y += 7.5f) ys.push_back(y);
+    xs.insert(xs.begin() + 3, std::numeric_limits<float>::quiet_NaN());
     std::vector<Vector2> points;
-    for (float y = -40; y <= 40; y += 7.5f)
-        for (float x = -40; x <= 40; x += 7.5f) points.push_back({x, y});
-    points.push_back({std::numeric_limits<float>::quiet_NaN(), 0});
+    for (float y : ys)
+        for (float x : xs) points.push_back({x, y});
     std::vector<Collider2D*> many(points.size(), reinterpret_cast<Collider2D*>(1));
     Physics2D::OverlapPoints(points.data(), points.size(), many.data());
+    std::vector<Collider2D*> grid(points.size(), reinterpret_cast<Collider2D*>(1));
+    Physics2D::OverlapGrid(xs.data(), xs.size(), ys.data(), ys.size(), grid.data());
     int hits = 0;
     for (size_t i = 0; i < points.size(); ++i) {
-        EXPECT_EQ(many[i], Physics2D::OverlapPoint(points[i])) << points[i].x << ", " << points[i].y;
-        hits += many[i] != nullptr;
+        SCOPED_TRACE(testing::Message() << points[i].x << ", " << points[i].y);
+        Collider2D* one = std::isnan(points[i].x) ? nullptr : Physics2D::OverlapPoint(points[i]);
+        EXPECT_EQ(many[i], one);
+        EXPECT_EQ(grid[i], one);
+        hits += one != nullptr;
     }
-    EXPECT_GT(hits, 20);
+    EXPECT_GT(hits, 40);
+    for (Collider2D* c : {back->GetComponent<Collider2D>(), front->GetComponent<Collider2D>(),
+                          cup->GetComponent<Collider2D>(), static_cast<Collider2D*>(edge)})
+        EXPECT_NE(std::find(grid.begin(), grid.end(), c), grid.end()) << c->gameObject()->name();
 }
 
 TEST_F(Physics2DQueryTest, MasksSelectLayers) {
@@ -174,11 +202,6 @@ TEST_F(Physics2DQueryTest, ShapesOfEachKind) {
     // Mirrored by a negative scale.
     box->transform()->set_localScale({-10, 1, 1});
     EXPECT_NE(Physics2D::OverlapPoint({0, -45}), nullptr);
-}
-
-// A cup: a U of wall thickness 20, 200 wide and 150 tall, open at the top.
-std::vector<Vector2> CupOutline() {
-    return {{-100, 0}, {100, 0}, {100, 150}, {80, 150}, {80, 20}, {-80, 20}, {-80, 150}, {-100, 150}};
 }
 
 // Copies share the pieces of an outline until one of them gets an outline of its own.
