@@ -1,8 +1,9 @@
 // Opening the hub from the title, as a player sees it: the tap on PLAY, the hub's set-up
 // (candidates, hint, upgrades, badges) and its first second of frames, each simulated and drawn
-// in software at 750 x 1334 (Arg 0), or only simulated (Arg 1). The benchmark's time is the
-// slowest of those frames (a frame's budget is 4 ms); the bare SDL full-screen copy of
-// RenderBench.cpp is its baseline.
+// in software at 750 x 1334 (first Arg 0), or only simulated (1); for a new player (second Arg
+// 0) or one far on with every weapon pack (1: about 80 candidates). The benchmark's time is
+// the slowest of those frames in CPU time, which the machine's other work does not inflate (a
+// frame's budget is 4 ms); the bare SDL full-screen copy of RenderBench.cpp is its baseline.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -11,6 +12,7 @@
 
 #include "content/GameContent.h"
 #include "drawing/DrawScene.h"
+#include "drawing/WeaponListManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -19,6 +21,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/render/Graphics.h"
+#include "framework/GameSaveData.h"
 
 using engine::Engine;
 
@@ -41,13 +44,18 @@ bool HubShown() {
 
 void BM_HubOpeningFromTitle(benchmark::State& state) {
     const bool drawn = state.range(0) == 0;
+    const bool everyPack = state.range(1) != 0;
     engine::Log::SetEnabled(false);
-    double slowestAt = 0, slowestCpu = 0, openingWall = 0, openingCpu = 0, redrawn = 0, all = 0;
+    double slowestAt = 0, slowestWall = 0, openingWall = 0, openingCpu = 0, redrawn = 0, all = 0;
     for (auto _ : state) {
         Engine::Reset();
         engine::Resources::Clear();
         engine::PlayerPrefs::UseMemory();
         engine::Random::InitState(1);
+        if (everyPack) {
+            GameSaveData::SetDebugHighLevel(141);
+            for (int p = 0; p < WeaponListManager().GetOpenWeaponPackNum(); ++p) GameSaveData::SetUnlockWeaponsPuck(p, false);
+        }
         if (drawn) engine::Graphics::Open(750, 1334);
         content::RegisterGameContent();
         Engine::Get().LoadScene(content::FirstScene());
@@ -65,10 +73,10 @@ void BM_HubOpeningFromTitle(benchmark::State& state) {
             const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
             const double cpu = ThreadCpuSeconds() - c0;
             sum += wall;
-            if (wall > slowest) {
-                slowest = wall;
+            if (cpu > slowest) {
+                slowest = cpu;
                 slowestAt = i;
-                slowestCpu = cpu;
+                slowestWall = wall;
             }
             if (!before && HubShown()) {
                 opened = true;
@@ -88,15 +96,17 @@ void BM_HubOpeningFromTitle(benchmark::State& state) {
         }
     }
     engine::Log::SetEnabled(true);
-    // Of the last round: which frame after the tap was slowest and its CPU time, the frame that
+    // Of the last round: which frame after the tap was slowest and its wall time, the frame that
     // opened the hub, every frame together, and the pixels drawn again in the last frame.
     state.counters["slowest_frame"] = slowestAt;
-    state.counters["slowest_cpu_ms"] = slowestCpu * 1e3;
+    state.counters["slowest_wall_ms"] = slowestWall * 1e3;
     state.counters["opening_ms"] = openingWall * 1e3;
     state.counters["opening_cpu_ms"] = openingCpu * 1e3;
     state.counters["all_frames_ms"] = all * 1e3;
     if (drawn) state.counters["last_redrawn_px"] = redrawn;
 }
-BENCHMARK(BM_HubOpeningFromTitle)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HubOpeningFromTitle)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

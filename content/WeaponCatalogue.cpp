@@ -59,10 +59,8 @@ GameObject* BuildWeapon(const WeaponShapeDef& def) {
     }
     script->hintMaterial = HintMaterial();
     // The silhouette the drawing is matched against, on the root as the match samples it.
-    std::vector<Vector2> outline;
-    for (Vector2 p : def.outline) outline.push_back(p * kModelUnit);
-    if (outline.size() < 3) engine::Log::Error("content: weapon " + std::to_string(def.no) + " has no silhouette");
-    root->AddComponent<engine::PolygonCollider2D>()->set_points(std::move(outline));
+    if (def.colliderOutline.size() < 3) engine::Log::Error("content: weapon " + std::to_string(def.no) + " has no silhouette");
+    root->AddComponent<engine::PolygonCollider2D>()->set_points(def.colliderOutline, def.colliderPieces);
     RigWeapon(root, def);
     return root;
 }

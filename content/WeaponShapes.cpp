@@ -6,6 +6,7 @@
 
 #include "content/BladeArt.h"
 #include "content/BluntArt.h"
+#include "content/Catalogues.h"
 #include "content/FistArt.h"
 #include "content/RangedArt.h"
 #include "content/SilhouetteTracer.h"
@@ -232,6 +233,12 @@ std::vector<WeaponShapeDef> Build() {
         engine::Log::Error("WeaponShapes: no row for weapon " + std::to_string(no) + ", using weapon 0's shape");
         table[no] = table[0];
         table[no].no = no;
+    }
+    constexpr float kModelUnit = 1.0f / content::kWeaponModelScale;
+    for (WeaponShapeDef& d : table) {
+        d.colliderOutline.clear();
+        for (engine::Vector2 p : d.outline) d.colliderOutline.push_back(p * kModelUnit);
+        d.colliderPieces = engine::PolygonDecomposition::Decompose(d.colliderOutline);
     }
     return table;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Math.h"  // engine::Vector2, engine::Color
+#include "engine/physics/PolygonDecomposition.h"
 
 // A simple polygon (counter-clockwise, may be concave); parts are drawn in list order.
 // `depth` is the part's thickness along z, centred on the model's plane.
@@ -26,6 +27,10 @@ struct WeaponShapeDef {
     engine::Vector2 hintPosOffset;
     std::vector<WeaponShapePart> parts;    // 1..6 parts, one or two fill colours
     std::vector<engine::Vector2> outline;  // one simple polygon over the whole silhouette: the 2D collider
+    // The collider's outline at the model's scale (kWeaponModelScale) and its convex pieces,
+    // worked out with the table so that the hub's first opening does not wait for them.
+    std::vector<engine::Vector2> colliderOutline;
+    engine::PolygonDecomposition::Result colliderPieces;
 };
 
 // The 99 rows, index == no. Built once, on a helper thread from PrepareWeaponShapes on (the

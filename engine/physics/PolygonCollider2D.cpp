@@ -20,6 +20,13 @@ void PolygonCollider2D::set_points(std::vector<Vector2> value) {
     PathsChanged();
 }
 
+void PolygonCollider2D::set_points(std::vector<Vector2> value, PolygonDecomposition::Result pieces) {
+    paths_.assign(1, std::move(value));
+    PathsChanged();
+    pieces_->pieces.assign(1, std::move(pieces));
+    pieces_->valid = true;
+}
+
 void PolygonCollider2D::set_pathCount(int count) {
     if (count < 0) count = 0;
     paths_.resize(static_cast<size_t>(count));

@@ -19,6 +19,9 @@ public:
     // Path 0.
     const std::vector<Vector2>& points() const;
     void set_points(std::vector<Vector2> value);
+    // The only path, with its pieces worked out beforehand (PolygonDecomposition::Decompose of
+    // `value`, say on a helper thread), so that no copy decomposes it again.
+    void set_points(std::vector<Vector2> value, PolygonDecomposition::Result pieces);
 
     int pathCount() const { return static_cast<int>(paths_.size()); }
     // New paths are empty; removed paths are dropped from the end.
