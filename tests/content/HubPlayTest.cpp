@@ -28,6 +28,7 @@
 #include "engine/render/TextMesh.h"
 #include "framework/GameManager.h"
 #include "framework/GameSaveData.h"
+#include "framework/PrefsCustom.h"
 #include "services/Kestrova.h"
 #include "tests/content/ScriptedPlay.h"
 
@@ -128,6 +129,42 @@ TEST_F(HubPlay, EveryPatchedFrameOfThePlayEqualsAFullRedraw) {
     }
     EXPECT_GT(compared, 40);
     engine::Graphics::Close();
+}
+
+// A run is a function of the seed, the script and the store it starts from: two plays from a
+// fresh store show the same hint silhouette; a play over a store that kept the first play's
+// hint history shows another one, as the history asks.
+TEST_F(HubPlay, TheHintFollowsTheSeedTheScriptAndTheStoredHistory) {
+    struct Hint {
+        std::string model;
+        std::vector<int> history;
+    };
+    auto play = [this](const std::vector<int>& storedHistory) {
+        engine::World::Reset(options);
+        engine::AdMediation::SetMode(engine::AdMediation::Mode::Ready);
+        DrawingManager::cloneNumber = 0;
+        if (!storedHistory.empty()) PrefsCustom::SetIntArray(CompareWeaponsManager::DEFINE_HINT_DISP_LIST, storedHistory);
+        Open();
+        RunTo(150);
+        Hint hint;
+        const CompareWeaponsManager* match = CompareWeaponsManager::Instance();
+        if (!match) return hint;
+        for (const auto& model : match->weapons)
+            if (model && model->gameObject()->activeSelf()) hint.model = model->gameObject()->name();
+        hint.history = PrefsCustom::GetIntArray(CompareWeaponsManager::DEFINE_HINT_DISP_LIST);
+        return hint;
+    };
+    const Hint first = play({});
+    ASSERT_FALSE(first.model.empty());
+    ASSERT_EQ(first.history.size(), 1u);
+    const Hint again = play({});
+    EXPECT_EQ(again.model, first.model);
+    EXPECT_EQ(again.history, first.history);
+    const Hint later = play(first.history);
+    EXPECT_NE(later.model, first.model);
+    ASSERT_EQ(later.history.size(), 2u);
+    EXPECT_EQ(later.history[0], first.history[0]);
+    EXPECT_NE(later.history[1], first.history[0]);
 }
 
 TEST_F(HubPlay, TheRemoteTypeCSwapsTheHintButtonAndPointsTheFingerAtItOnLevel2) {
