@@ -1,5 +1,7 @@
 #include "engine/render/FrameCache.h"
 
+#include "engine/render/Blitter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -137,12 +139,6 @@ bool FillTriangle(SDL_Surface* s, SDL_Rect clip, const SDL_Vertex& a, const SDL_
 
 // The two triangles of a quad over its corners 0 1 2 3.
 constexpr int kQuadCorners[6] = {0, 1, 2, 0, 2, 3};
-// The whole-pixel rectangle of an upright quad from its top left corner 0 to bottom right 2.
-SDL_Rect QuadRect(const SDL_Vertex* v) {
-    return {static_cast<int>(v[0].position.x), static_cast<int>(v[0].position.y),
-            static_cast<int>(v[2].position.x - v[0].position.x), static_cast<int>(v[2].position.y - v[0].position.y)};
-}
-
 bool SameColour(const SDL_Color& x, const SDL_Color& y) {
     return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
 }
@@ -291,7 +287,7 @@ void FrameCache::Execute(SDL_Renderer* r, const List& list, const Command& c) co
                 ExecuteSolid(r, list, c);
                 break;
             }
-            if (c.texture && StretchOffScreen(r, list, c)) break;
+            if (c.texture && CopyQuads(r, list, c)) break;
             if (c.texture)
                 SDL_SetTextureBlendMode(c.texture, c.mode);
             else
@@ -318,86 +314,96 @@ void FrameCache::ExecuteIn(SDL_Renderer* r, const List& list, const Command& c, 
     Execute(r, list, in);
 }
 
-bool FrameCache::StretchOffScreen(SDL_Renderer* r, const List& list, const Command& c) const {
+namespace {
+// A picture's quad as SDL's software renderer copies it, a rectangle: upright, corners top left,
+// top right, bottom right, bottom left, texture coordinates along the same sides within the
+// picture, one colour. SDL turns such a pair of triangles into a copy of a texel rectangle.
+bool UprightPictureQuad(const SDL_Vertex* v) {
+    const float x0 = v[0].position.x, y0 = v[0].position.y, x1 = v[2].position.x, y1 = v[2].position.y;
+    if (v[1].position.x != x1 || v[1].position.y != y0 || v[3].position.x != x0 || v[3].position.y != y1) return false;
+    const float u0 = v[0].tex_coord.x, t0 = v[0].tex_coord.y, u1 = v[2].tex_coord.x, t1 = v[2].tex_coord.y;
+    if (v[1].tex_coord.x != u1 || v[1].tex_coord.y != t0 || v[3].tex_coord.x != u0 || v[3].tex_coord.y != t1) return false;
+    for (int i = 1; i < 4; ++i)
+        if (!SameColour(v[i].color, v[0].color)) return false;
+    return x0 < x1 && y0 < y1 && x0 > -kFar && y0 > -kFar && x1 < kFar && y1 < kFar && u0 >= 0 && t0 >= 0 && u0 < u1 &&
+           t0 < t1 && u1 <= 1 && t1 <= 1;
+}
+}  // namespace
+
+bool FrameCache::CopyQuads(SDL_Renderer* r, const List& list, const Command& c) const {
     if (!target_ || target_->format->format != SDL_PIXELFORMAT_ARGB8888 || c.vertexCount % 4 || c.indexCount != c.vertexCount / 4 * 6)
         return false;
-    if (c.mode != SDL_BLENDMODE_NONE && c.mode != SDL_BLENDMODE_BLEND && c.mode != SDL_BLENDMODE_ADD) return false;
-    // Quads of their own four corners each, as sliced sprites give them: SDL takes such a
-    // command a quad at a time, so each may be drawn apart in its turn.
+    blit::Formula any;
+    if (!blit::FormulaFor(c.mode, {255, 255, 255, 255}, false, any)) return false;
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    if (SDL_QueryTexture(c.texture, &format, &access, &tw, &th) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING || SDL_GetTextureScaleMode(c.texture, &scale) != 0 || scale != SDL_ScaleModeNearest ||
+        tw >= 32768 || th >= 32768)
+        return false;
+    // Quads of their own four corners each, as sprites and sliced sprites give them: SDL takes
+    // such a command a quad at a time, each as a copy of its own.
     const uint32_t quads = c.vertexCount / 4;
     const int* idx = &list.indices[c.firstIndex];
-    bool any = false;
+    const SDL_Vertex* vertices = &list.vertices[c.firstVertex];
     for (uint32_t q = 0; q < quads; ++q) {
         for (int k = 0; k < 6; ++k)
             if (idx[q * 6 + k] != static_cast<int>(q * 4) + kQuadCorners[k]) return false;
-        any = any || StretchesOffScreen(c, &list.vertices[c.firstVertex + q * 4]);
+        if (!UprightPictureQuad(&vertices[q * 4])) return false;
     }
-    if (!any) return false;
+    SDL_Rect clip{0, 0, target_->w, target_->h};
+    if (c.clipped && !SDL_IntersectRect(&clip, &c.clip, &clip)) clip = {0, 0, 0, 0};
+    SDL_RenderFlush(r);  // what SDL holds goes under these copies
     SDL_SetTextureBlendMode(c.texture, c.mode);
-    for (uint32_t q = 0; q < quads; ++q) {
-        const SDL_Vertex* v = &list.vertices[c.firstVertex + q * 4];
-        if (StretchesOffScreen(c, v) && StretchQuad(r, c, v)) continue;
-        SDL_RenderGeometry(r, c.texture, v, 4, kQuadCorners, 6);
-    }
-    return true;
-}
-
-bool FrameCache::StretchesOffScreen(const Command& c, const SDL_Vertex* v) const {
-    // A whole picture on an upright quad of whole pixels, corners top left, top right, bottom
-    // right, bottom left, all of one colour: what SDL copies as a rectangle.
-    const float x0 = v[0].position.x, y0 = v[0].position.y, x1 = v[2].position.x, y1 = v[2].position.y;
-    if (v[1].position.x != x1 || v[1].position.y != y0 || v[3].position.x != x0 || v[3].position.y != y1) return false;
-    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (int i = 0; i < 4; ++i)
-        if (v[i].tex_coord.x != uv[i][0] || v[i].tex_coord.y != uv[i][1] || !SameColour(v[i].color, v[0].color)) return false;
-    if (!(x1 > x0 && y1 > y0) || x0 != std::floor(x0) || y0 != std::floor(y0) || x1 != std::floor(x1) || y1 != std::floor(y1))
-        return false;
-    if (x0 < -kFar || y0 < -kFar || x1 > kFar || y1 > kFar) return false;
-    const SDL_Rect dst = QuadRect(v);
-    // Only a stretched copy that reaches past the target: SDL stretches all of it into a picture
-    // of its own first, then copies that picture 1:1.
-    if (dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= target_->w && dst.y + dst.h <= target_->h) return false;
-    Uint32 format = 0;
-    int access = 0, w = 0, h = 0;
-    SDL_ScaleMode scale = SDL_ScaleModeLinear;
-    if (SDL_QueryTexture(c.texture, &format, &access, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
-        access != SDL_TEXTUREACCESS_STREAMING || SDL_GetTextureScaleMode(c.texture, &scale) != 0 || scale != SDL_ScaleModeNearest)
-        return false;
-    return (w != dst.w || h != dst.h) && w < 32768 && h < 32768 && dst.w < 32768 && dst.h < 32768;
-}
-
-bool FrameCache::StretchQuad(SDL_Renderer* r, const Command& c, const SDL_Vertex* v) const {
-    const SDL_Rect dst = QuadRect(v);
-    int w = 0, h = 0;
-    if (SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h) != 0) return false;
-    SDL_Rect seen{0, 0, target_->w, target_->h};
-    if (c.clipped && !SDL_IntersectRect(&seen, &c.clip, &seen)) return true;
-    if (!SDL_IntersectRect(&seen, &dst, &seen)) return true;
-    // The same stretch, nearest texel from the middle of each pixel, for the pixels seen only.
     void* pixels = nullptr;
     int pitch = 0;
-    SDL_RenderFlush(r);
-    if (SDL_LockTexture(c.texture, nullptr, &pixels, &pitch) != 0) return false;
-    stretch_.resize(static_cast<size_t>(seen.w) * seen.h);
-    const Uint32 incX = (static_cast<Uint32>(w) << 16) / static_cast<Uint32>(dst.w);
-    const Uint32 incY = (static_cast<Uint32>(h) << 16) / static_cast<Uint32>(dst.h);
-    for (int y = 0; y < seen.h; ++y) {
-        const Uint32 sy = (incY / 2 + static_cast<Uint32>(seen.y - dst.y + y) * incY) >> 16;
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) + static_cast<ptrdiff_t>(sy) * pitch);
-        uint32_t* out = &stretch_[static_cast<size_t>(y) * seen.w];
-        Uint32 posX = incX / 2 + static_cast<Uint32>(seen.x - dst.x) * incX;
-        for (int x = 0; x < seen.w; ++x, posX += incX) out[x] = row[posX >> 16];
+    bool locked = false;
+    for (uint32_t q = 0; q < quads; ++q) {
+        const SDL_Vertex* v = &vertices[q * 4];
+        // The texel and pixel rectangles as SDL works them out from the corners.
+        const float u0 = v[0].tex_coord.x, t0 = v[0].tex_coord.y;
+        const SDL_Rect s{static_cast<int>(u0 * static_cast<float>(tw)), static_cast<int>(t0 * static_cast<float>(th)), 0, 0};
+        const int sw = static_cast<int>(v[2].tex_coord.x * static_cast<float>(tw) - static_cast<float>(s.x));
+        const int sh = static_cast<int>(v[2].tex_coord.y * static_cast<float>(th) - static_cast<float>(s.y));
+        const SDL_Rect d{static_cast<int>(v[0].position.x), static_cast<int>(v[0].position.y),
+                         static_cast<int>(v[2].position.x - v[0].position.x), static_cast<int>(v[2].position.y - v[0].position.y)};
+        const bool scaled = sw != d.w || sh != d.h;
+        const bool inside = d.x >= 0 && d.y >= 0 && d.x + d.w <= target_->w && d.y + d.h <= target_->h;
+        // Ours: a 1:1 copy, clipped as SDL clips one; a stretch inside the target and its clip;
+        // a stretch past the target's edge, which SDL makes in a picture of its own first and
+        // then copies 1:1 (so with the 1:1 arithmetic), for the pixels seen.
+        bool ours = sw > 0 && sh > 0 && d.w > 0 && d.h > 0 && s.x + sw <= tw && s.y + sh <= th && d.w < 32768 && d.h < 32768;
+        SDL_Rect part{};
+        if (ours && SDL_IntersectRect(&d, &clip, &part) && scaled && inside)
+            ours = part.x == d.x && part.y == d.y && part.w == d.w && part.h == d.h;  // SDL cuts a stretch its own way
+        blit::Formula f;
+        if (ours && !blit::FormulaFor(c.mode, v[0].color, scaled && inside, f)) ours = false;
+        if (ours && (part.w <= 0 || part.h <= 0)) continue;  // none of it seen
+        if (ours && !locked) locked = SDL_LockTexture(c.texture, nullptr, &pixels, &pitch) == 0;
+        if (!ours || !locked) {
+            if (locked) SDL_UnlockTexture(c.texture);
+            locked = false;
+            SDL_RenderGeometry(r, c.texture, v, 4, kQuadCorners, 6);
+            SDL_RenderFlush(r);
+            continue;
+        }
+        blit::Copy copy;
+        copy.source = static_cast<const uint8_t*>(pixels) + static_cast<ptrdiff_t>(s.y) * pitch + static_cast<ptrdiff_t>(s.x) * 4;
+        copy.sourcePitch = pitch;
+        copy.sourceW = sw;
+        copy.sourceH = sh;
+        copy.destW = d.w;
+        copy.destH = d.h;
+        copy.part = {part.x - d.x, part.y - d.y, part.w, part.h};
+        copy.dest = static_cast<uint8_t*>(target_->pixels) + static_cast<ptrdiff_t>(part.y) * target_->pitch +
+                    static_cast<ptrdiff_t>(part.x) * 4;
+        copy.destPitch = target_->pitch;
+        copy.formula = f;
+        copy.tint = v[0].color;
+        blit::Run(copy);
     }
-    SDL_UnlockTexture(c.texture);
-    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(stretch_.data(), seen.w, seen.h, 32, seen.w * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!part) return false;
-    SDL_SetSurfaceColorMod(part, v[0].color.r, v[0].color.g, v[0].color.b);
-    SDL_SetSurfaceAlphaMod(part, v[0].color.a);
-    SDL_SetSurfaceBlendMode(part, c.mode);
-    SDL_SetClipRect(target_, nullptr);  // the renderer sets its own again for its next drawing
-    SDL_Rect at = seen;
-    SDL_BlitSurface(part, nullptr, target_, &at);
-    SDL_FreeSurface(part);
+    if (locked) SDL_UnlockTexture(c.texture);
     return true;
 }
 

@@ -90,14 +90,9 @@ private:
     // Marks where two versions of one untextured geometry command can differ in pixels: around
     // the triangles between the first and the last ones they share.
     void AddChangedTriangles(const List& a, const Command& x, const List& b, const Command& y);
-    // Pictures stretched over quads that reach past the target, drawn as SDL draws them but for
-    // the pixels seen only (SDL stretches each whole quad first); false: no such quad, nothing
-    // drawn.
-    bool StretchOffScreen(SDL_Renderer* renderer, const List& list, const Command& c) const;
-    // One quad of the command (corners v) is such a copy; StretchQuad draws it (false: it could
-    // not, nothing drawn).
-    bool StretchesOffScreen(const Command& c, const SDL_Vertex* v) const;
-    bool StretchQuad(SDL_Renderer* renderer, const Command& c, const SDL_Vertex* v) const;
+    // Picture quads that SDL copies as rectangles, drawn by our own blitter with SDL's pixels
+    // (Blitter.h); false: not such a command, nothing drawn (SDL draws it).
+    bool CopyQuads(SDL_Renderer* renderer, const List& list, const Command& c) const;
     // Opaque untextured geometry: one-colour triangles straight into the target's pixels.
     void ExecuteSolid(SDL_Renderer* renderer, const List& list, const Command& c) const;
     void Snapshot(SDL_Renderer* renderer, SDL_Surface* target);
@@ -120,7 +115,6 @@ private:
     std::vector<uint8_t> redraw_;
     std::vector<Box> dirty_;  // apart from each other
     std::vector<Box> rects_;  // dirty_ on the target
-    mutable std::vector<uint32_t> stretch_;  // StretchOffScreen's pixels
     int64_t lastRedrawn_ = 0;
 };
 
