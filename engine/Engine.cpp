@@ -167,6 +167,7 @@ void Engine::ActivationChanged(GameObject* root) {
 }
 
 void Engine::ComponentEnabledChanged(Component* c) {
+    ++enables_;
     if (!c->gameObject_ || !c->gameObject_->activeInHierarchy()) return;
     if (!c->awoken_) AwakeComponent(c);
     bool should = c->enabled_;
@@ -737,7 +738,12 @@ void Engine::CloseHoles() {
     }
     auto& starts = phases_[kStartPhase];
     if (startsGone_ > 0 && startsGone_ * 8 >= starts.size()) {
+        // The part the last pass checked keeps its meaning: count what stays of it.
+        size_t checked = 0;
+        for (size_t i = 0; i < startsChecked_ && i < starts.size(); ++i)
+            if (starts[i] && !starts[i]->started_) ++checked;
         close(starts, [](Component* c) { return !c->started_; }, [](Component* c, size_t i) { c->phaseIndex_[kStartPhase] = i; });
+        startsChecked_ = checked;
         startsGone_ = 0;
     }
 }
@@ -745,7 +751,9 @@ void Engine::CloseHoles() {
 void Engine::RunStarts() {
     // Components woken by a Start are in the list by the time the loop reaches its end.
     auto& pending = phases_[kStartPhase];
-    for (size_t i = 0; i < pending.size(); ++i) {
+    const uint64_t epoch = GameObject::hierarchyEpoch(), enables = enables_;
+    const bool same = epoch == startsEpoch_ && enables == startsEnables_;
+    for (size_t i = same ? startsChecked_ : 0; i < pending.size(); ++i) {
         Component* c = pending[i];
         if (c && !c->started_ && Runs(c)) {
             c->started_ = true;
@@ -753,6 +761,11 @@ void Engine::RunStarts() {
             c->Start();
         }
     }
+    // Kept as they were when this pass began: a Start that changed the tree or a flag may have
+    // woken one checked earlier in it, and then the next pass looks at them all again.
+    startsChecked_ = pending.size();
+    startsEpoch_ = epoch;
+    startsEnables_ = enables;
 }
 
 // One per-frame callback over the components that have it, in creation order; those woken

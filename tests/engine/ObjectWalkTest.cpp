@@ -155,6 +155,79 @@ TEST_F(ObjectWalkTest, AComponentNotStartedYetStartsWhenItFirstRunsAndADestroyed
     EXPECT_EQ(Calls(), (std::vector<std::string>{"late:Start", "late:Update"}));
 }
 
+// Its Start switches something on: an object, or a component's flag.
+class Waker : public Component {
+    ENGINE_COMPONENT(Waker)
+public:
+    GameObject* wakeObject = nullptr;
+    Component* enableComponent = nullptr;
+    void Start() override {
+        Calls().push_back("waker:Start");
+        if (wakeObject) wakeObject->SetActive(true);
+        if (enableComponent) enableComponent->set_enabled(true);
+    }
+};
+
+// The start pass looks again only at what may have changed since it last looked: every way a
+// waiting component comes to run must still start it, in the frame it would always have.
+TEST_F(ObjectWalkTest, AWaitingComponentStartsOnWhateverMakesItRun) {
+    auto startFrame = [](const std::string& name) {
+        const auto& calls = Calls();
+        int frame = 0;
+        for (const auto& c : calls) {
+            if (c == "frame") ++frame;
+            if (c == name + ":Start") return frame;
+        }
+        return -1;
+    };
+    auto frames = [](int n) {
+        for (int i = 0; i < n; ++i) {
+            Frames(1);
+            Calls().push_back("frame");
+        }
+    };
+    struct Case {
+        const char* what;
+        int startsIn;  // the frame, counted from 0, whose start pass first sees it run
+    };
+    // Switched on between frames 4 and 5, or by a Start in frame 0 that comes after it in the
+    // list; the last case also lists a newcomer right after frame 0 closed the list up.
+    const Case cases[] = {{"object switched on between frames", 5}, {"flag set between frames", 5},
+                          {"object switched on by a later Start", 1}, {"flag set by a later Start", 1},
+                          {"a newcomer listed after the list was closed up", 5}};
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(cases[k].what);
+        Calls().clear();
+        GameObject* sleeper = GameObject::Create("sleeper");
+        auto* t = sleeper->AddComponent<Ticker>();
+        t->name = "w";
+        if (k == 1 || k == 3) t->set_enabled(false);
+        else sleeper->SetActive(false);
+        if (k == 2 || k == 3) {
+            auto* waker = GameObject::Create("waker")->AddComponent<Waker>();
+            if (k == 2) waker->wakeObject = sleeper;
+            else waker->enableComponent = t;
+        }
+        // Many components start at once, so the list is closed up with the sleeper still in it.
+        std::vector<GameObject*> crowd;
+        for (int i = 0; i < 24; ++i) crowd.push_back(GameObject::Create("crowd"));
+        for (GameObject* g : crowd) g->AddComponent<Inert>();
+        frames(1);
+        if (k == 4) GameObject::Create("newcomer")->AddComponent<Ticker>()->name = "n";
+        frames(4);
+        if (k == 0 || k == 4) sleeper->SetActive(true);
+        if (k == 1) t->set_enabled(true);
+        frames(3);
+        EXPECT_EQ(startFrame("w"), cases[k].startsIn);
+        if (k == 4) {
+            EXPECT_EQ(startFrame("n"), 1);
+        }
+        Destroy(sleeper);
+        for (GameObject* g : crowd) Destroy(g);
+        frames(1);
+    }
+}
+
 TEST_F(ObjectWalkTest, AnInheritedTriggerCallbackIsDelivered) {
     GameObject* body = GameObject::Create("body");
     auto* rb = body->AddComponent<Rigidbody2D>();
