@@ -86,10 +86,21 @@ void Rows(const Copy& c, const uint32_t* columns, bool contiguous) {
     const bool tinted = c.tint.r != 255 || c.tint.g != 255 || c.tint.b != 255 || c.tint.a != 255;
     const uint32_t incY = (static_cast<uint32_t>(c.sourceH) << 16) / static_cast<uint32_t>(c.destH);
     const int w = c.part.w;
+    const uint32_t* last = nullptr;  // the row drawn from the same texel row just before
+    uint32_t lastSy = 0;
     for (int y = 0; y < c.part.h; ++y) {
         const uint32_t sy = (incY / 2 + static_cast<uint32_t>(c.part.y + y) * incY) >> 16;
         const auto* row = reinterpret_cast<const uint32_t*>(c.source + static_cast<ptrdiff_t>(sy) * c.sourcePitch);
         auto* out = reinterpret_cast<uint32_t*>(c.dest + static_cast<ptrdiff_t>(y) * c.destPitch);
+        if constexpr (F == Formula::Copy || F == Formula::Modulate) {
+            // What the frame held does not count: a stretched row repeats the one above it.
+            if (last && sy == lastSy) {
+                std::memcpy(out, last, static_cast<size_t>(w) * 4);
+                continue;
+            }
+            last = out;
+            lastSy = sy;
+        }
         const uint32_t* from = row + (contiguous ? c.part.x : 0);
         if (F == Formula::Copy && contiguous) {
             std::memcpy(out, from, static_cast<size_t>(w) * 4);
@@ -100,6 +111,17 @@ void Rows(const Copy& c, const uint32_t* columns, bool contiguous) {
             const __m128i s = contiguous ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x))
                                          : _mm_set_epi32(static_cast<int>(row[columns[x + 3]]), static_cast<int>(row[columns[x + 2]]),
                                                          static_cast<int>(row[columns[x + 1]]), static_cast<int>(row[columns[x]]));
+            if constexpr (F == Formula::PixelAlpha || F == Formula::Blend || F == Formula::Add) {
+                // Clear texels leave the frame as it is, whatever the tint; opaque untinted ones
+                // blend to themselves. Panels and shadows are mostly one or the other.
+                const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, k.alphaBytes), k.zero));
+                if (clear == 0xFFFF) continue;
+                if (F != Formula::Add && !tinted &&
+                    _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, k.alphaBytes), k.alphaBytes)) == 0xFFFF) {
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), s);
+                    continue;
+                }
+            }
             const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), Mix<F>(s, d, tinted, k));
         }

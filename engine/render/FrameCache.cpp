@@ -152,7 +152,7 @@ bool Around(float x0, float y0, float x1, float y1, int width, int height) {
 }
 }  // namespace
 
-bool FrameCache::ClipExact(const Command& c) { return c.kind != Kind::Geometry || !c.texture; }
+bool FrameCache::ClipExact(const Command& c) { return c.kind != Kind::Geometry || !c.texture || c.inPart; }
 
 bool FrameCache::Covers(const List& list, const Command& c, int width, int height) {
     if (c.kind == Kind::Clear) return true;
@@ -287,7 +287,7 @@ void FrameCache::Execute(SDL_Renderer* r, const List& list, const Command& c) co
                 ExecuteSolid(r, list, c);
                 break;
             }
-            if (c.texture && CopyQuads(r, list, c)) break;
+            if (c.texture && CopyQuads(r, list, c, nullptr)) break;
             if (c.texture)
                 SDL_SetTextureBlendMode(c.texture, c.mode);
             else
@@ -302,6 +302,12 @@ void FrameCache::Execute(SDL_Renderer* r, const List& list, const Command& c) co
 void FrameCache::ExecuteIn(SDL_Renderer* r, const List& list, const Command& c, const Box& d) const {
     Command in = c;
     SDL_Rect rect{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
+    if (c.kind == Kind::Geometry && c.texture) {
+        // Copies that are ours in every quad (inPart): the whole copies' pixels inside the rectangle.
+        SDL_RenderSetClipRect(r, nullptr);
+        CopyQuads(r, list, c, &rect);
+        return;
+    }
     if (c.kind == Kind::Clear) {
         // A clear ignores the clip: within the rectangle it is a fill of its colour.
         in.kind = Kind::Fill;
@@ -330,13 +336,14 @@ bool UprightPictureQuad(const SDL_Vertex* v) {
 }
 }  // namespace
 
-bool FrameCache::CopyQuads(SDL_Renderer* r, const List& list, const Command& c) const {
-    if (!target_ || target_->format->format != SDL_PIXELFORMAT_ARGB8888 || c.vertexCount % 4 || c.indexCount != c.vertexCount / 4 * 6)
+bool FrameCache::PictureQuads(const List& list, const Command& c, int& tw, int& th) const {
+    if (c.kind != Kind::Geometry || !c.texture || !target_ || target_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        c.vertexCount % 4 || c.indexCount != c.vertexCount / 4 * 6)
         return false;
     blit::Formula any;
     if (!blit::FormulaFor(c.mode, {255, 255, 255, 255}, false, any)) return false;
     Uint32 format = 0;
-    int access = 0, tw = 0, th = 0;
+    int access = 0;
     SDL_ScaleMode scale = SDL_ScaleModeLinear;
     if (SDL_QueryTexture(c.texture, &format, &access, &tw, &th) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
         access != SDL_TEXTUREACCESS_STREAMING || SDL_GetTextureScaleMode(c.texture, &scale) != 0 || scale != SDL_ScaleModeNearest ||
@@ -344,42 +351,72 @@ bool FrameCache::CopyQuads(SDL_Renderer* r, const List& list, const Command& c) 
         return false;
     // Quads of their own four corners each, as sprites and sliced sprites give them: SDL takes
     // such a command a quad at a time, each as a copy of its own.
-    const uint32_t quads = c.vertexCount / 4;
     const int* idx = &list.indices[c.firstIndex];
     const SDL_Vertex* vertices = &list.vertices[c.firstVertex];
-    for (uint32_t q = 0; q < quads; ++q) {
+    for (uint32_t q = 0; q < c.vertexCount / 4; ++q) {
         for (int k = 0; k < 6; ++k)
             if (idx[q * 6 + k] != static_cast<int>(q * 4) + kQuadCorners[k]) return false;
         if (!UprightPictureQuad(&vertices[q * 4])) return false;
     }
+    return true;
+}
+
+SDL_Rect FrameCache::OwnClip(const Command& c) const {
     SDL_Rect clip{0, 0, target_->w, target_->h};
     if (c.clipped && !SDL_IntersectRect(&clip, &c.clip, &clip)) clip = {0, 0, 0, 0};
+    return clip;
+}
+
+bool FrameCache::PlanQuad(const Command& c, const SDL_Vertex* v, int tw, int th, const SDL_Rect& clip, QuadCopy& out) const {
+    // The texel and pixel rectangles as SDL works them out from the corners.
+    const float u0 = v[0].tex_coord.x, t0 = v[0].tex_coord.y;
+    const SDL_Rect s{static_cast<int>(u0 * static_cast<float>(tw)), static_cast<int>(t0 * static_cast<float>(th)),
+                     static_cast<int>(v[2].tex_coord.x * static_cast<float>(tw) - static_cast<float>(static_cast<int>(u0 * static_cast<float>(tw)))),
+                     static_cast<int>(v[2].tex_coord.y * static_cast<float>(th) - static_cast<float>(static_cast<int>(t0 * static_cast<float>(th))))};
+    const SDL_Rect d{static_cast<int>(v[0].position.x), static_cast<int>(v[0].position.y),
+                     static_cast<int>(v[2].position.x - v[0].position.x), static_cast<int>(v[2].position.y - v[0].position.y)};
+    if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0 || s.x + s.w > tw || s.y + s.h > th || d.w >= 32768 || d.h >= 32768) return false;
+    const bool scaled = s.w != d.w || s.h != d.h;
+    const bool inside = d.x >= 0 && d.y >= 0 && d.x + d.w <= target_->w && d.y + d.h <= target_->h;
+    // Ours: a 1:1 copy, clipped as SDL clips one; a stretch inside the target and its clip; a
+    // stretch past the target's edge, which SDL makes in a picture of its own first and then
+    // copies 1:1 (so with the 1:1 arithmetic), for the pixels seen. Not a stretch inside the
+    // target that its clip cuts: SDL steps through that one from where the clip cuts it.
+    if (!SDL_IntersectRect(&d, &clip, &out.part)) out.part = {0, 0, 0, 0};
+    if (scaled && inside && out.part.w > 0 &&
+        (out.part.x != d.x || out.part.y != d.y || out.part.w != d.w || out.part.h != d.h))
+        return false;
+    out.source = s;
+    out.dest = d;
+    return blit::FormulaFor(c.mode, v[0].color, scaled && inside, out.formula);
+}
+
+bool FrameCache::DrawnInPart(const List& list, const Command& c) const {
+    int tw = 0, th = 0;
+    if (!PictureQuads(list, c, tw, th)) return false;
+    const SDL_Rect clip = OwnClip(c);
+    QuadCopy plan;
+    for (uint32_t q = 0; q < c.vertexCount / 4; ++q)
+        if (!PlanQuad(c, &list.vertices[c.firstVertex + q * 4], tw, th, clip, plan)) return false;
+    return true;
+}
+
+bool FrameCache::CopyQuads(SDL_Renderer* r, const List& list, const Command& c, const SDL_Rect* within) const {
+    int tw = 0, th = 0;
+    if (!PictureQuads(list, c, tw, th)) return false;
+    const SDL_Rect clip = OwnClip(c);
     SDL_RenderFlush(r);  // what SDL holds goes under these copies
     SDL_SetTextureBlendMode(c.texture, c.mode);
     void* pixels = nullptr;
     int pitch = 0;
     bool locked = false;
-    for (uint32_t q = 0; q < quads; ++q) {
-        const SDL_Vertex* v = &vertices[q * 4];
-        // The texel and pixel rectangles as SDL works them out from the corners.
-        const float u0 = v[0].tex_coord.x, t0 = v[0].tex_coord.y;
-        const SDL_Rect s{static_cast<int>(u0 * static_cast<float>(tw)), static_cast<int>(t0 * static_cast<float>(th)), 0, 0};
-        const int sw = static_cast<int>(v[2].tex_coord.x * static_cast<float>(tw) - static_cast<float>(s.x));
-        const int sh = static_cast<int>(v[2].tex_coord.y * static_cast<float>(th) - static_cast<float>(s.y));
-        const SDL_Rect d{static_cast<int>(v[0].position.x), static_cast<int>(v[0].position.y),
-                         static_cast<int>(v[2].position.x - v[0].position.x), static_cast<int>(v[2].position.y - v[0].position.y)};
-        const bool scaled = sw != d.w || sh != d.h;
-        const bool inside = d.x >= 0 && d.y >= 0 && d.x + d.w <= target_->w && d.y + d.h <= target_->h;
-        // Ours: a 1:1 copy, clipped as SDL clips one; a stretch inside the target and its clip;
-        // a stretch past the target's edge, which SDL makes in a picture of its own first and
-        // then copies 1:1 (so with the 1:1 arithmetic), for the pixels seen.
-        bool ours = sw > 0 && sh > 0 && d.w > 0 && d.h > 0 && s.x + sw <= tw && s.y + sh <= th && d.w < 32768 && d.h < 32768;
-        SDL_Rect part{};
-        if (ours && SDL_IntersectRect(&d, &clip, &part) && scaled && inside)
-            ours = part.x == d.x && part.y == d.y && part.w == d.w && part.h == d.h;  // SDL cuts a stretch its own way
-        blit::Formula f;
-        if (ours && !blit::FormulaFor(c.mode, v[0].color, scaled && inside, f)) ours = false;
-        if (ours && (part.w <= 0 || part.h <= 0)) continue;  // none of it seen
+    for (uint32_t q = 0; q < c.vertexCount / 4; ++q) {
+        const SDL_Vertex* v = &list.vertices[c.firstVertex + q * 4];
+        QuadCopy plan;
+        const bool ours = PlanQuad(c, v, tw, th, clip, plan);
+        // Drawn in part: the same pixels as the whole copy gives there.
+        if (ours && within && !SDL_IntersectRect(&plan.part, within, &plan.part)) continue;
+        if (ours && (plan.part.w <= 0 || plan.part.h <= 0)) continue;  // none of it seen
         if (ours && !locked) locked = SDL_LockTexture(c.texture, nullptr, &pixels, &pitch) == 0;
         if (!ours || !locked) {
             if (locked) SDL_UnlockTexture(c.texture);
@@ -388,18 +425,19 @@ bool FrameCache::CopyQuads(SDL_Renderer* r, const List& list, const Command& c) 
             SDL_RenderFlush(r);
             continue;
         }
+        const SDL_Rect &s = plan.source, &d = plan.dest, &part = plan.part;
         blit::Copy copy;
         copy.source = static_cast<const uint8_t*>(pixels) + static_cast<ptrdiff_t>(s.y) * pitch + static_cast<ptrdiff_t>(s.x) * 4;
         copy.sourcePitch = pitch;
-        copy.sourceW = sw;
-        copy.sourceH = sh;
+        copy.sourceW = s.w;
+        copy.sourceH = s.h;
         copy.destW = d.w;
         copy.destH = d.h;
         copy.part = {part.x - d.x, part.y - d.y, part.w, part.h};
         copy.dest = static_cast<uint8_t*>(target_->pixels) + static_cast<ptrdiff_t>(part.y) * target_->pitch +
                     static_cast<ptrdiff_t>(part.x) * 4;
         copy.destPitch = target_->pitch;
-        copy.formula = f;
+        copy.formula = plan.formula;
         copy.tint = v[0].color;
         blit::Run(copy);
     }
@@ -481,6 +519,8 @@ void FrameCache::Run(SDL_Renderer* renderer, SDL_Surface* target) {
     if (!renderer || !target) return;
     target_ = target;
     const size_t n = current_.commands.size();
+    for (Command& c : current_.commands)
+        if (c.kind == Kind::Geometry && c.texture) c.inPart = DrawnInPart(current_, c);
     const bool sameSize = target->w == width_ && target->h == height_ && target->format->BytesPerPixel == 4;
     width_ = target->w;
     height_ = target->h;
@@ -520,7 +560,7 @@ void FrameCache::Run(SDL_Renderer* renderer, SDL_Surface* target) {
             for (size_t i = head; i < n - tail; ++i) {
                 if (Same(current_, i, previous_, i)) continue;
                 const Command &now = current_.commands[i], &before = previous_.commands[i];
-                const bool exact = ClipExact(now) && ClipExact(before);
+                const bool exact = ClipExact(now) && ClipExact(before) && !now.texture && !before.texture;
                 if (exact && now.kind == Kind::Geometry && before.kind == Kind::Geometry && now.mode == before.mode &&
                     now.clipped == before.clipped && (!now.clipped || std::memcmp(&now.clip, &before.clip, sizeof now.clip) == 0)) {
                     AddChangedTriangles(previous_, before, current_, now);

@@ -13,6 +13,8 @@
 // otherwise); a texture is named by its owner and a version that changes with its pixels.
 #include <SDL.h>
 
+#include "engine/render/Blitter.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -63,6 +65,7 @@ private:
         uint64_t version;
         uint32_t firstVertex, vertexCount, firstIndex, indexCount;
         Box box;  // every pixel the command can write
+        bool inPart = false;  // a picture command drawn in part exactly (DrawnInPart)
     };
     struct List {
         std::vector<Command> commands;
@@ -81,8 +84,8 @@ private:
     void Execute(SDL_Renderer* renderer, const List& list, const Command& c) const;
     // Draws the command's pixels inside d only (commands that are ClipExact).
     void ExecuteIn(SDL_Renderer* renderer, const List& list, const Command& c, const Box& d) const;
-    // Untextured geometry, fills and clears: every pixel they write is the same whatever clip
-    // they are drawn under, so they can be drawn again in part.
+    // Untextured geometry, fills, clears and picture copies that are ours (inPart): every pixel
+    // they write is the same whatever part of them is drawn, so they can be drawn again in part.
     static bool ClipExact(const Command& c);
     // The command overwrites every pixel of a width x height target: a clear, or a fill or an
     // opaque upright quad on whole pixels around it.
@@ -91,8 +94,20 @@ private:
     // the triangles between the first and the last ones they share.
     void AddChangedTriangles(const List& a, const Command& x, const List& b, const Command& y);
     // Picture quads that SDL copies as rectangles, drawn by our own blitter with SDL's pixels
-    // (Blitter.h); false: not such a command, nothing drawn (SDL draws it).
-    bool CopyQuads(SDL_Renderer* renderer, const List& list, const Command& c) const;
+    // (Blitter.h), inside `within` only when given; false: not such a command, nothing drawn
+    // (SDL draws it). A quad that is not ours is given to SDL, unless within is given.
+    struct QuadCopy {
+        SDL_Rect source, dest, part;  // texels; pixels; pixels seen (dest under the clip)
+        blit::Formula formula;
+    };
+    bool CopyQuads(SDL_Renderer* renderer, const List& list, const Command& c, const SDL_Rect* within) const;
+    // Textured quads only, each SDL's rectangle copy, of a picture our blitter reads (its size).
+    bool PictureQuads(const List& list, const Command& c, int& tw, int& th) const;
+    // The quad's copy as SDL works it out; false where SDL's pixels are not ours to give.
+    bool PlanQuad(const Command& c, const SDL_Vertex* v, int tw, int th, const SDL_Rect& clip, QuadCopy& out) const;
+    // Every quad of the command is ours: drawn in any part, it gives the whole copy's pixels there.
+    bool DrawnInPart(const List& list, const Command& c) const;
+    SDL_Rect OwnClip(const Command& c) const;  // the command's clip on the target
     // Opaque untextured geometry: one-colour triangles straight into the target's pixels.
     void ExecuteSolid(SDL_Renderer* renderer, const List& list, const Command& c) const;
     void Snapshot(SDL_Renderer* renderer, SDL_Surface* target);

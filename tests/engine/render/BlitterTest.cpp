@@ -148,4 +148,52 @@ TEST(Blitter, CopiesArePixelForPixelSdls) {
     }
 }
 
+// The same random copies drawn again in part: a small patch moves under each, and the frame
+// cache draws the copy again only inside the patch's old and new places. Every patched frame
+// must be the frame a full redraw gives.
+TEST(Blitter, ACopyDrawnInPartGivesTheWholeCopysPixels) {
+    int failed = 0, inPart = 0;
+    for (uint32_t seed = 1; seed <= 1500; ++seed) {
+        std::mt19937 rng(seed + 100000);
+        const int tw = 1 + static_cast<int>(rng() % 70), th = 1 + static_cast<int>(rng() % 50);
+        const std::vector<uint32_t> texels = RandomTexels(rng, tw * th);
+        const Command c = RandomCommand(rng, tw, th);
+        const std::vector<uint32_t> noise(kW * kH, 0);
+        Frame patched(noise), full(noise);
+        SDL_Texture* patchedPicture = patched.Picture(tw, th, texels);
+        SDL_Texture* fullPicture = full.Picture(tw, th, texels);
+        const SDL_Color ground{40, 60, 90, 255}, patch{220, 180, 30, 255};
+        auto record = [&](engine::FrameCache& cache, Frame& f, SDL_Texture* picture, float px, float py) {
+            cache.Begin();
+            cache.Clear(ground);
+            const std::vector<SDL_Vertex> quad = {{{px, py}, patch, {0, 0}}, {{px + 13, py}, patch, {0, 0}},
+                                                  {{px + 13, py + 9}, patch, {0, 0}}, {{px, py + 9}, patch, {0, 0}}};
+            const int idx[6] = {0, 1, 2, 0, 2, 3};
+            cache.Geometry(nullptr, nullptr, 0, SDL_BLENDMODE_NONE, quad.data(), 4, idx, 6);
+            cache.SetClip(c.clipped ? &c.clip : nullptr);
+            cache.Geometry(picture, &f, 1, c.mode, c.vertices.data(), static_cast<int>(c.vertices.size()), c.indices.data(),
+                           static_cast<int>(c.indices.size()));
+            cache.SetClip(nullptr);
+            cache.Run(f.renderer, f.surface);
+        };
+        engine::FrameCache cache;
+        float px = 0, py = 0;
+        for (int frame = 0; frame < 4; ++frame) {
+            px = static_cast<float>(rng() % (kW - 13));
+            py = static_cast<float>(rng() % (kH - 9));
+            record(cache, patched, patchedPicture, px, py);
+        }
+        engine::FrameCache fresh;
+        record(fresh, full, fullPicture, px, py);
+        const bool same = std::memcmp(patched.surface->pixels, full.surface->pixels, kW * kH * 4) == 0;
+        EXPECT_TRUE(same) << "seed " << seed << ": " << c.text;
+        inPart += cache.lastRedrawnPixels() < kW * kH;
+        SDL_DestroyTexture(patchedPicture);
+        SDL_DestroyTexture(fullPicture);
+        if (!same && ++failed == 5) break;
+    }
+    // Only copies that SDL stretches under their own clip are drawn whole again.
+    EXPECT_GT(inPart, 1400);
+}
+
 }  // namespace
