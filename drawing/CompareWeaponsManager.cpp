@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/DetachedShapes2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Renderer.h"
@@ -106,6 +107,11 @@ void CompareWeaponsManager::BuildCandidates() {
 void CompareWeaponsManager::CheckWeapons() {
     WeaponListManager* list = WeaponListManager::Instance();
     if (!list) return;
+    // Each model is sampled alone over the world as it stands: the world is asked once, and
+    // each model's own colliders are tested beside that answer without entering the world.
+    const bool grid = WeaponMatchMath::IsValidGrid(rayNum, rowNum);
+    if (grid) AskWorld(worldHits_);
+    engine::DetachedShapes2D shapes;
     for (size_t i = 0; i < availableWeaponsNo.size(); ++i) {
         const int no = availableWeaponsNo[i];
         WeaponScript* model = list->InstantiateWeapon(no);
@@ -128,7 +134,14 @@ void CompareWeaponsManager::CheckWeapons() {
 
         // The dragon's flat model has no animation to stop: its hint stands still as it is.
 
-        QueryPoints(WEAPON_TAG, weaponsMatchArray[i]);
+        if (grid && shapes.Take(model->gameObject())) {
+            hits_ = worldHits_;
+            shapes.OverlapGrid(columnX_.data(), columnX_.size(), rowY_.data(), rowY_.size(), hits_.data(),
+                               engine::Physics2D::DefaultRaycastLayers);
+            FlagPoints(WEAPON_TAG, hits_, weaponsMatchArray[i]);
+        } else {
+            QueryPoints(WEAPON_TAG, weaponsMatchArray[i]);  // a model the world must place itself
+        }
 
         model->gameObject()->SetActive(false);
         if (auto* silhouette = model->GetComponent<engine::PolygonCollider2D>()) engine::Destroy(silhouette);
@@ -178,26 +191,34 @@ void CompareWeaponsManager::UpdateSampleGrid() {
     samplesSize_ = size;
 }
 
-void CompareWeaponsManager::QueryPoints(const char* tag, SampleBits& flags) {
-    if (!WeaponMatchMath::IsValidGrid(rayNum, rowNum)) return;
+void CompareWeaponsManager::AskWorld(std::vector<engine::Collider2D*>& hits) {
     UpdateSampleGrid();
     // Each sample is a zero-length ray, i.e. the nearest collider under the point; one physics
     // sync and one pass over the colliders near the grid serve them all.
-    hits_.resize(columnX_.size() * rowY_.size());
-    engine::Physics2D::OverlapGrid(columnX_.data(), columnX_.size(), rowY_.data(), rowY_.size(), hits_.data(),
+    hits.resize(columnX_.size() * rowY_.size());
+    engine::Physics2D::OverlapGrid(columnX_.data(), columnX_.size(), rowY_.data(), rowY_.size(), hits.data(),
                                    engine::Physics2D::DefaultRaycastLayers);
-    const size_t count = std::min({static_cast<size_t>(rayNum), flags.size(), hits_.size()});
+}
+
+void CompareWeaponsManager::FlagPoints(const char* tag, const std::vector<engine::Collider2D*>& hits, SampleBits& flags) {
+    const size_t count = std::min({static_cast<size_t>(rayNum), flags.size(), hits.size()});
     // Neighbouring samples mostly share their collider: its tag is compared once per run.
     const engine::Collider2D* last = nullptr;
     bool tagged = false;
     for (size_t j = 0; j < count; ++j) {
-        if (!hits_[j]) continue;
-        if (hits_[j] != last) {
-            last = hits_[j];
+        if (!hits[j]) continue;
+        if (hits[j] != last) {
+            last = hits[j];
             tagged = last->gameObject()->CompareTag(tag);
         }
         flags[j] = tagged;
     }
+}
+
+void CompareWeaponsManager::QueryPoints(const char* tag, SampleBits& flags) {
+    if (!WeaponMatchMath::IsValidGrid(rayNum, rowNum)) return;
+    AskWorld(hits_);
+    FlagPoints(tag, hits_, flags);
 }
 
 void CompareWeaponsManager::CheckDrawing() {

@@ -78,6 +78,9 @@ private:
     void BuildCandidates();
     // Flags every sample point whose collider bears `tag`; points with no collider keep theirs.
     void QueryPoints(const char* tag, SampleBits& flags);
+    // The nearest collider at every sample point of the grid (see UpdateSampleGrid).
+    void AskWorld(std::vector<engine::Collider2D*>& hits);
+    void FlagPoints(const char* tag, const std::vector<engine::Collider2D*>& hits, SampleBits& flags);
     // The sample grid's column and row coordinates, worked out again only when the draw area
     // moves or the grid changes.
     void UpdateSampleGrid();
@@ -88,5 +91,5 @@ private:
     std::vector<float> columnX_, rowY_;
     engine::Vector2 samplesOrigin_, samplesSize_;
     int samplesRayNum_ = -1, samplesRowNum_ = -1;
-    std::vector<engine::Collider2D*> hits_;
+    std::vector<engine::Collider2D*> hits_, worldHits_;
 };

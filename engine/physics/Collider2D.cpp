@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/physics/Box2DShapes.h"
 #include "engine/physics/PhysicsUnits.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -24,64 +25,6 @@ constexpr float kLinearTolerance = 1e-4f;
 constexpr float kTranslationTolerance = 1e-3f;  // world units
 constexpr float kPoseTolerance = 1e-3f;         // world units, for moving a static collider's body
 constexpr float kAngleTolerance = 1e-6f;
-
-// What Box2D can take without asserting or quietly putting a box in its place: points at least
-// the linear slop apart (it welds closer ones), and some area left (it needs a centroid).
-constexpr float kWeld = b2_linearSlop;
-constexpr float kMinArea = b2_linearSlop * b2_linearSlop;  // m^2 (0.25 square world units)
-constexpr float kMinRadius = 0.5f * b2_linearSlop;
-
-bool Finite(b2Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
-// Twice the area of the triangle a b c, positive when it turns left.
-float Cross(b2Vec2 a, b2Vec2 b, b2Vec2 c) { return b2Cross(b - a, c - a); }
-
-// The convex hull of the points, counter-clockwise, without a vertex that lies within the weld
-// distance of the line through its neighbours. Box2D wraps its own hull in floats and asserts when
-// a nearly collinear vertex makes that wrap close on fewer than three points, so it is given a
-// hull it cannot get wrong.
-int Hull(b2Vec2* v, int n) {
-    // At most eight points: sorted in place by x, then y.
-    for (int i = 1; i < n; ++i)
-        for (int j = i; j > 0 && (v[j].x < v[j - 1].x || (v[j].x == v[j - 1].x && v[j].y < v[j - 1].y)); --j)
-            std::swap(v[j], v[j - 1]);
-    b2Vec2 h[2 * b2_maxPolygonVertices];
-    int m = 0;
-    // Keeps b only while it stands off the line a c by more than the weld distance.
-    auto turnsLeft = [](b2Vec2 a, b2Vec2 b, b2Vec2 c) { return Cross(a, b, c) > kWeld * b2Distance(a, c); };
-    for (int i = 0; i < n; ++i) {  // lower chain
-        while (m >= 2 && !turnsLeft(h[m - 2], h[m - 1], v[i])) --m;
-        h[m++] = v[i];
-    }
-    for (int i = n - 2, lower = m + 1; i >= 0; --i) {  // upper chain
-        while (m >= lower && !turnsLeft(h[m - 2], h[m - 1], v[i])) --m;
-        h[m++] = v[i];
-    }
-    --m;  // the first point closes the chain
-    std::copy(h, h + std::max(m, 0), v);
-    return m;
-}
-
-bool MakePolygon(const std::vector<Vector2>& points, b2PolygonShape& shape) {
-    if (points.size() < 3 || points.size() > static_cast<size_t>(b2_maxPolygonVertices)) return false;
-    b2Vec2 v[b2_maxPolygonVertices];
-    int n = 0;
-    for (Vector2 p : points) {
-        b2Vec2 m = U::ToB2(p);
-        if (!Finite(m)) return false;
-        bool close = false;
-        for (int i = 0; i < n && !close; ++i) close = b2DistanceSquared(v[i], m) < kWeld * kWeld;
-        if (!close) v[n++] = m;
-    }
-    if (n < 3) return false;
-    n = Hull(v, n);
-    if (n < 3) return false;
-    float area = 0;
-    for (int i = 0; i < n; ++i) area += b2Cross(v[i], v[(i + 1) % n]);
-    if (std::fabs(area) * 0.5f < kMinArea) return false;
-    shape.Set(v, n);
-    return true;
-}
 
 }  // namespace
 
@@ -301,47 +244,13 @@ void Collider2D::Build(PhysicsWorld& world, Rigidbody2D* rb) {
     def.density = 0;  // set after creation: a dense fixture makes Box2D recompute the mass each time
     def.isSensor = isTrigger_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    int skipped = 0;
-    auto add = [&](const b2Shape& shape) {
+    const int skipped = Box2DShapes::Make(shapes, [&](const b2Shape& shape) {
         def.shape = &shape;
         b2Fixture* f = rt_.body->CreateFixture(&def);
         if (!isTrigger_) f->SetDensity(1.0f);  // triggers do not weigh
         rt_.fixtures.push_back(f);
-    };
-    for (const auto& poly : shapes.polygons) {
-        b2PolygonShape shape;
-        if (MakePolygon(poly, shape))
-            add(shape);
-        else
-            ++skipped;
-    }
-    for (const auto& c : shapes.circles) {
-        b2CircleShape shape;
-        shape.m_p = U::ToB2(c.center);
-        shape.m_radius = U::ToMetres(c.radius);
-        if (Finite(shape.m_p) && std::isfinite(shape.m_radius) && shape.m_radius >= kMinRadius)
-            add(shape);
-        else
-            ++skipped;
-    }
-    for (const auto& s : shapes.segments) {
-        b2Vec2 a = U::ToB2(s.a), b = U::ToB2(s.b);
-        float r = U::ToMetres(s.radius);
-        if (Finite(a) && Finite(b) && std::isfinite(r) && b2Distance(a, b) >= kWeld) {
-            b2EdgeShape shape;
-            shape.SetTwoSided(a, b);
-            shape.m_radius = b2_polygonRadius + r;
-            add(shape);
-        } else {
-            ++skipped;
-        }
-    }
-    if ((shapes.rejected || skipped > 0) && !rt_.loggedBadShape) {
-        rt_.loggedBadShape = true;
-        Log::Warning(std::string(TypeName()) + " on '" + gameObject()->name() +
-                     "': part of its outline has fewer than 3 points, too little area or points that are not numbers; "
-                     "that part takes no part in physics");
-    }
+    });
+    if (shapes.rejected || skipped > 0) WarnUnusedParts();
     rt_.built = frame;
     rt_.builtShapeVersion = shapeVersion_;
     rt_.builtTrigger = isTrigger_;
@@ -351,6 +260,14 @@ void Collider2D::Build(PhysicsWorld& world, Rigidbody2D* rb) {
         world.WakeAround(rt_.fixtures);  // a static body cannot wake what it now touches
     else
         rt_.body->SetAwake(true);
+}
+
+void Collider2D::WarnUnusedParts() {
+    if (rt_.loggedBadShape) return;
+    rt_.loggedBadShape = true;
+    Log::Warning(std::string(TypeName()) + " on '" + gameObject()->name() +
+                 "': part of its outline has fewer than 3 points, too little area or points that are not numbers; "
+                 "that part takes no part in physics");
 }
 
 void Collider2D::ClearFixtures(bool bodyGoing) {

@@ -75,6 +75,7 @@ private:
     friend class PhysicsWorld;
     friend class ContactTracker;
     friend class Physics2D;
+    friend class DetachedShapes2D;
 
     struct Runtime {
         PhysicsWorld* world = nullptr;  // set while registered
@@ -123,6 +124,8 @@ private:
     bool OnOwnBody(const Rigidbody2D* rb) const { return !rb || held_ || rt_.autoHeld; }
     bool FollowOwnPose(PhysicsWorld& world, const Rigidbody2D* rb);
     bool TestPointOnFixtures(Vector2 point) const;
+    // Logs, once per collider, that part of its outline takes no part in physics.
+    void WarnUnusedParts();
 
     bool isTrigger_ = false;
     bool held_ = false;

@@ -13,6 +13,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsUnits.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PointGrid2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
@@ -23,39 +24,9 @@ using U = PhysicsUnits;
 // Long enough for any scene, short enough for float precision in the broad phase.
 constexpr float kMaxRayLength = 1e6f;       // world units
 constexpr float kMinRayLength = 1e-2f;      // world units; shorter rays are point queries
-constexpr float kMinQueryExtent = 1e-4f;    // metres
+constexpr float kMinQueryExtent = kPointQueryExtent;  // metres
 
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
-// Whether c, at depth z, comes before `best` (at bestZ) in the nearest-first order.
-bool Nearer(const Collider2D* c, float z, const Collider2D* best, float bestZ) {
-    return z < bestZ || (z == bestZ && c->order() > best->order());
-}
-
-// One axis of a point grid: the finite coordinates in metres, sorted, each with its index.
-class GridAxis {
-public:
-    void Build(const float* units, size_t n) {
-        at_.clear();
-        for (size_t i = 0; i < n; ++i)
-            if (std::isfinite(units[i])) at_.push_back({units[i] * PhysicsUnits::kMetresPerUnit, static_cast<uint32_t>(i)});
-        std::sort(at_.begin(), at_.end());
-    }
-    // The entries with lo <= coordinate <= hi.
-    std::pair<size_t, size_t> Within(float lo, float hi) const {
-        auto first = std::lower_bound(at_.begin(), at_.end(), std::pair<float, uint32_t>{lo, 0});
-        auto last = std::upper_bound(first, at_.end(), std::pair<float, uint32_t>{hi, UINT32_MAX});
-        return {static_cast<size_t>(first - at_.begin()), static_cast<size_t>(last - at_.begin())};
-    }
-    float Metres(size_t k) const { return at_[k].first; }
-    uint32_t Index(size_t k) const { return at_[k].second; }
-    bool Empty() const { return at_.empty(); }
-    float Lowest() const { return at_.front().first; }
-    float Highest() const { return at_.back().first; }
-
-private:
-    std::vector<std::pair<float, uint32_t>> at_;
-};
 
 struct Query : b2QueryCallback {
     std::function<void(b2Fixture*)> report;
@@ -145,7 +116,7 @@ void Physics2D::OverlapPoints(const Vector2* points, size_t count, Collider2D** 
                 zKnown = true;
             }
             const float z = c->transform()->position().z;
-            if (Nearer(c, z, best, bestZ)) {
+            if (NearerCollider(c, z, best, bestZ)) {
                 best = c;
                 bestZ = z;
             }
@@ -169,10 +140,8 @@ void Physics2D::OverlapPoints(const Vector2* points, size_t count, Collider2D** 
 void Physics2D::OverlapGrid(const float* xs, size_t columns, const float* ys, size_t rows, Collider2D** out,
                             int layerMask) {
     std::fill(out, out + columns * rows, nullptr);
-    thread_local GridAxis across, down;
-    across.Build(xs, columns);
-    down.Build(ys, rows);
-    if (across.Empty() || down.Empty()) return;
+    thread_local PointGrid2D grid;
+    if (!grid.Build(xs, columns, ys, rows)) return;
     PhysicsWorld& world = PhysicsWorld::Get();
     world.Sync();
 
@@ -186,49 +155,17 @@ void Physics2D::OverlapGrid(const float* xs, size_t columns, const float* ys, si
     };
     thread_local Gather near;
     near.fixtures.clear();
-    const b2Vec2 margin(kMinQueryExtent, kMinQueryExtent);
-    b2AABB grid;
-    grid.lowerBound = b2Vec2(across.Lowest(), down.Lowest()) - margin;
-    grid.upperBound = b2Vec2(across.Highest(), down.Highest()) + margin;
-    world.box2d().QueryAABB(&near, grid);
+    world.box2d().QueryAABB(&near, grid.Bounds());
     std::sort(near.fixtures.begin(), near.fixtures.end());
     near.fixtures.erase(std::unique(near.fixtures.begin(), near.fixtures.end()), near.fixtures.end());
 
-    // Depths are asked only where two colliders share a point, each once per fixture and cell.
-    constexpr float kUnknown = std::numeric_limits<float>::quiet_NaN();
-    thread_local std::vector<float> bestZ;
-    bestZ.assign(columns * rows, kUnknown);
+    grid.Begin(out);
     for (b2Fixture* f : near.fixtures) {
         Collider2D* c = PhysicsWorld::ColliderOf(f);
         if (!c || !Accept(c, layerMask)) continue;
-        float z = kUnknown;
+        float z = std::numeric_limits<float>::quiet_NaN();
         const b2Transform& xf = f->GetBody()->GetTransform();
-        for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-            // The shape's own bounds now: any point it holds lies within them.
-            b2AABB box;
-            f->GetShape()->ComputeAABB(&box, xf, child);
-            const auto [c0, c1] = across.Within(box.lowerBound.x - kMinQueryExtent, box.upperBound.x + kMinQueryExtent);
-            if (c0 == c1) continue;
-            const auto [r0, r1] = down.Within(box.lowerBound.y - kMinQueryExtent, box.upperBound.y + kMinQueryExtent);
-            for (size_t r = r0; r < r1; ++r) {
-                for (size_t k = c0; k < c1; ++k) {
-                    const size_t cell = down.Index(r) * columns + across.Index(k);
-                    Collider2D*& best = out[cell];
-                    if (best == c || !PhysicsWorld::FixtureContains(f, b2Vec2(across.Metres(k), down.Metres(r)))) continue;
-                    if (!best) {
-                        best = c;
-                        bestZ[cell] = z;
-                        continue;
-                    }
-                    if (std::isnan(z)) z = c->transform()->position().z;
-                    if (std::isnan(bestZ[cell])) bestZ[cell] = best->transform()->position().z;
-                    if (Nearer(c, z, best, bestZ[cell])) {
-                        best = c;
-                        bestZ[cell] = z;
-                    }
-                }
-            }
-        }
+        for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) grid.Offer(c, z, *f->GetShape(), xf, child);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/physics/Box2DShapes.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
@@ -137,16 +138,7 @@ Collider2D* PhysicsWorld::ColliderOf(const b2Fixture* f) {
 }
 
 bool PhysicsWorld::FixtureContains(const b2Fixture* f, const b2Vec2& point) {
-    const b2Shape* shape = f->GetShape();
-    if (shape->GetType() != b2Shape::e_edge) return f->TestPoint(point);
-    // Box2D gives edges no inside; a point within the edge's radius is on it.
-    const auto* edge = static_cast<const b2EdgeShape*>(shape);
-    b2Vec2 p = b2MulT(f->GetBody()->GetTransform(), point);
-    b2Vec2 d = edge->m_vertex2 - edge->m_vertex1;
-    float len2 = b2Dot(d, d);
-    float t = len2 > 0 ? b2Clamp(b2Dot(p - edge->m_vertex1, d) / len2, 0.0f, 1.0f) : 0.0f;
-    b2Vec2 closest = edge->m_vertex1 + t * d;
-    return b2DistanceSquared(p, closest) <= edge->m_radius * edge->m_radius;
+    return Box2DShapes::Contains(*f->GetShape(), f->GetBody()->GetTransform(), point);
 }
 
 namespace {

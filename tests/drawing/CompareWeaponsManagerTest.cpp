@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "framework/GameSaveData.h"
 #include "framework/PrefsCustom.h"
@@ -225,6 +226,54 @@ TEST_F(MatchWithCatalogueTest, HintsFollowTheLevelAndTheWeaponsJustAcquired) {
     list->SetAcquiredWeapons({75});
     match->ShowHintWeapon(true);
     EXPECT_EQ(match->selectHintWeaponNo, 0);
+}
+
+std::string Bits(const SampleBits& flags) {
+    std::string text;
+    for (size_t j = 0; j < flags.size(); ++j) text += flags[j] ? '1' : '0';
+    return text;
+}
+
+// Each model is sampled outside the physics world over the world as it stands. Its flags must be
+// those a copy of it put into the world gives, one point query per sample: for every weapon
+// that can be a candidate, over canvases holding no stroke, one stroke and a frame of four.
+TEST_F(MatchWithCatalogueTest, SilhouettesSampleAsTheirModelsDoInTheWorld) {
+    manager->lenghLimit = 0;
+    for (int n = 0; n < list->GetNum(); ++n) GameSaveData::SetUnlockWeapon(n, false);
+    for (int p = 0; p < list->GetOpenWeaponPackNum(); ++p) GameSaveData::SetUnlockWeaponsPuck(p, false);
+    const std::vector<std::vector<std::vector<Vector2>>> canvases = {
+        {},
+        {{{-250, 320}, {250, -320}}},
+        {{{-220, -340}, {-220, 340}}, {{-220, 340}, {220, 340}}, {{220, 340}, {220, -340}}, {{220, -340}, {-220, -340}}},
+    };
+    for (const auto& strokes : canvases) {
+        SCOPED_TRACE(testing::Message() << strokes.size() << " strokes");
+        for (const auto& stroke : strokes) Drag(stroke);
+        OpenHubAt(140);  // a boss level: the level's extra weapon is a candidate too
+        ASSERT_GT(match->weapons.size(), 80u);
+        int covered = 0;
+        for (size_t i = 0; i < match->weapons.size(); ++i) {
+            ASSERT_TRUE(match->weapons[i]);
+            const engine::Transform* model = match->weapons[i]->transform();
+            WeaponScript* copy = list->InstantiateWeapon(match->availableWeaponsNo[i]);
+            engine::Transform* t = copy->transform();
+            t->SetParent(match->weaponsAnchor.get(), false);
+            t->set_localScale(model->localScale());
+            t->set_localRotation(model->localRotation());
+            const engine::Vector3 at = model->localPosition();
+            t->set_localPosition({at.x, at.y, 0.0f});  // where it stood before it became a hint
+            SampleBits expected(static_cast<size_t>(match->rayNum), false);
+            for (int j = 0; j < match->rayNum; ++j)
+                if (auto* hit = engine::Physics2D::OverlapPoint(match->SamplePosition(j)))
+                    expected[static_cast<size_t>(j)] = hit->CompareTag(CompareWeaponsManager::WEAPON_TAG);
+            EXPECT_EQ(Bits(match->weaponsMatchArray[i]), Bits(expected)) << copy->gameObject()->name();
+            covered += match->weaponTrueCountArray[i];
+            copy->gameObject()->SetActive(false);
+            engine::Destroy(copy->gameObject());
+        }
+        EXPECT_GT(covered, 1000);
+        Frames(1);
+    }
 }
 
 }  // namespace
