@@ -91,7 +91,8 @@ struct Hub {
             Step();
         }
     }
-    void Lift(float y, float x) {
+    // Out of line, so that a profiler can tell the lift frame apart.
+    [[gnu::noinline]] void Lift(float y, float x) {
         engine::Input::FingerUp(0, Screen({x, y}));
         Step();
     }

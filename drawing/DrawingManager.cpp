@@ -212,6 +212,11 @@ void DrawingManager::Update() {
     }
 
     if (Input::GetMouseButtonUp(0)) EndDrawing();
+
+    // The outline grown this frame is decomposed now rather than by the next physics step, so
+    // the frame the finger lifts in (which also outlines the finished stroke and runs the
+    // match) decomposes only once. Same function on the same points: the same pieces.
+    if (isDrawing && pathPolygonCollider && pathPolygonCollider->pathCount() > 0) pathPolygonCollider->Pieces(0);
 }
 
 void DrawingManager::StartStroke() {
