@@ -22,6 +22,7 @@
 #include "engine/PublisherService.h"
 #include "engine/ScriptedInput.h"
 #include "engine/World.h"
+#include "engine/render/Texture.h"
 #include "framework/DebugManager.h"
 #include "framework/DebugTool.h"
 #include "services/Kestrova.h"
@@ -75,6 +76,9 @@ int RunApp(const AppOptions& options) {
     std::vector<engine::GameLoop::Screenshot> shots;
     for (const auto& shot : options.screenshots) shots.push_back({shot.file, shot.frame});
     const bool shotsWritten = loop.Run(options.frames, shots);
+    // Art still queued is never shown now; a helper left painting would race the libraries'
+    // teardown at exit.
+    engine::Texture::StopPainters();
     engine::PlayerPrefs::Close();
     Engine::Reset();
     loop.Close();

@@ -49,6 +49,8 @@ engine::GameObject* InkPreviewTemplate();
 
 // Hilts (SwordHiltCatalogue.cpp) and sword effects (SwordEffectCatalogue.cpp).
 void FillSwordHilts(SwordHiltListManager& catalogue);
+// Begins tracing the hilts' outlines on a thread of its own, for FillSwordHilts to take.
+void PrepareSwordHilts();
 void FillSwordEffects(SwordEffectListManager& catalogue);
 
 }  // namespace content

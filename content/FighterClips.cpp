@@ -5,8 +5,12 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/EarlyWork.h"
 #include "engine/Resources.h"
 #include "engine/animation/HandIK.h"
 
@@ -533,12 +537,34 @@ void ConfigureHandIK(engine::HandIK& ik) {
     ik.bendSign = -1.0f;
 }
 
+namespace {
+// Every controller, the humans' in name order and then the creatures': pure data, made from
+// launch on a thread of its own, so the scene build only registers them.
+std::vector<std::pair<std::string, std::shared_ptr<AnimatorController>>> MakeAll() {
+    std::vector<std::pair<std::string, std::shared_ptr<AnimatorController>>> out;
+    const auto& names = HumanControllerNames();
+    for (size_t i = 0; i < names.size(); ++i) out.emplace_back(names[i], HumanController(names[i], kFamilies[i]));
+    for (const CreatureMotion& m : kCreatures) out.emplace_back(m.name, CreatureController(m));
+    return out;
+}
+
+engine::EarlyWork<std::vector<std::pair<std::string, std::shared_ptr<AnimatorController>>>>& Making() {
+    static engine::EarlyWork<std::vector<std::pair<std::string, std::shared_ptr<AnimatorController>>>> work(MakeAll);
+    return work;
+}
+}  // namespace
+
+void PrepareAll() {
+    // The statics the controllers are made from come first, so that they outlive the work.
+    HumanSkeleton();
+    HumanControllerNames();
+    Making().Start();
+}
+
 void RegisterAll() {
     const auto& names = HumanControllerNames();
     if (engine::Resources::Has<AnimatorController>(names.front())) return;
-    for (size_t i = 0; i < names.size(); ++i)
-        engine::Resources::Add<AnimatorController>(names[i], HumanController(names[i], kFamilies[i]));
-    for (const CreatureMotion& m : kCreatures) engine::Resources::Add<AnimatorController>(m.name, CreatureController(m));
+    for (auto& [name, controller] : Making().Take()) engine::Resources::Add<AnimatorController>(name, controller);
 }
 
 std::string CreatureControllerName(int creatureType) {

@@ -60,6 +60,8 @@ void ConfigureHandIK(engine::HandIK& ik);
 // Every controller registered (idempotent within a world), then the one by name or null.
 std::shared_ptr<const engine::AnimatorController> Controller(const std::string& name);
 void RegisterAll();
+// Begins making the controllers on a thread of their own, for RegisterAll to take.
+void PrepareAll();
 
 // The clip of a state, or null.
 const engine::AnimationClip* Clip(const std::string& controller, const std::string& state);

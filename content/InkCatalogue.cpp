@@ -13,6 +13,7 @@
 #include "drawing/InkObj.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteCollection.h"
@@ -75,7 +76,7 @@ float DropDistance(float x, float y) {
 
 using Painter = Color (*)(float u, float v, Color tint);
 
-std::shared_ptr<Texture> DropTexture(const std::string& name, Color tint, Painter paint, bool neon) {
+std::shared_ptr<Texture> PaintDrop(const std::string& name, Color tint, Painter paint, bool neon) {
     auto tex = std::make_shared<Texture>(kSpriteSize, kSpriteSize);
     tex->set_name(name);
     for (int y = 0; y < kSpriteSize; ++y)
@@ -101,6 +102,15 @@ std::shared_ptr<Texture> DropTexture(const std::string& name, Color tint, Painte
             p[3] = static_cast<uint8_t>(engine::Mathf::Clamp01(a) * 255.0f + 0.5f);
         }
     tex->MarkChanged();
+    return tex;
+}
+
+// Painted on the helpers like the canvas art: no screen before the shops and the gift box shows
+// a drop, and the scene build need not wait for eight of them.
+std::shared_ptr<Texture> DropTexture(const std::string& name, Color tint, Painter paint, bool neon) {
+    if (!engine::Canvas::PaintLaterOn()) return PaintDrop(name, tint, paint, neon);
+    auto tex = Texture::PaintLater(kSpriteSize, kSpriteSize, [=] { return PaintDrop(name, tint, paint, neon); });
+    tex->set_name(name);
     return tex;
 }
 

@@ -1,5 +1,8 @@
 #include "content/SoundEffects.h"
 
+#include <memory>
+
+#include "engine/EarlyWork.h"
 #include "engine/Parallel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Synth.h"
@@ -74,22 +77,33 @@ std::vector<Effect> Effects() {
         {"se_balloon_2", S({N(0.08f, 0.5f, 6000), T(Wave::Sine, 800, 0.05f, 0.2f, 350)})},
     };
 }
+
+// Synthesis is pure: the clips are made on a few threads at once, in the order of the table.
+std::vector<std::shared_ptr<AudioClip>> SynthesiseAll() {
+    const std::vector<Effect> effects = Effects();
+    std::vector<std::shared_ptr<AudioClip>> made(effects.size());
+    engine::ForEachOnThreads(effects.size(), [&](size_t i) { made[i] = Synth::Render(effects[i].name, effects[i].sound); });
+    return made;
+}
+
+engine::EarlyWork<std::vector<std::shared_ptr<AudioClip>>>& Synthesis() {
+    static engine::EarlyWork<std::vector<std::shared_ptr<AudioClip>>> work(SynthesiseAll);
+    return work;
+}
+
 }  // namespace
+
+void SoundEffects::Prepare() { Synthesis().Start(); }
 
 const std::vector<std::string>& SoundEffects::Register() {
     static std::vector<std::string> names;
     if (!names.empty() && AudioClip::Find(names.front())) return names;
     names.clear();
-    // Synthesis is pure: the clips are made on a few threads at once and registered in order.
     const std::vector<Effect> effects = Effects();
-    std::vector<bool> missing(effects.size());
-    for (size_t i = 0; i < effects.size(); ++i) missing[i] = !AudioClip::Find(effects[i].name);
-    std::vector<std::shared_ptr<AudioClip>> made(effects.size());
-    engine::ForEachOnThreads(effects.size(), [&](size_t i) {
-        if (missing[i]) made[i] = Synth::Render(effects[i].name, effects[i].sound);
-    });
+    std::vector<std::shared_ptr<AudioClip>> made = Synthesis().Take();
+    // Registered in order, on this thread; a clip already registered under a name stays.
     for (size_t i = 0; i < effects.size(); ++i) {
-        if (made[i]) AudioClip::Register(made[i]);
+        if (i < made.size() && made[i] && !AudioClip::Find(effects[i].name)) AudioClip::Register(made[i]);
         names.push_back(effects[i].name);
     }
     return names;

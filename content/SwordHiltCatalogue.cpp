@@ -6,7 +6,9 @@
 #include "content/ShapeKit.h"
 #include "drawing/SwordHilt.h"
 #include "drawing/SwordHiltListManager.h"
+#include "engine/EarlyWork.h"
 #include "engine/GameObject.h"
+#include "engine/Parallel.h"
 #include "engine/Resources.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "content/SilhouetteTracer.h"
@@ -96,9 +98,35 @@ std::vector<std::pair<Poly, Color>> HiltLook(const HiltRow& r) {
     return l;
 }
 
+// The hilts' outlines, traced on a few threads from launch (tracing is most of the catalogue's
+// build); each one's log lines are kept apart and written in row order.
+struct HiltOutline {
+    std::vector<Vector2> points;
+    std::vector<engine::LogHold::Line> log;
+};
+std::vector<HiltOutline> TraceHilts(const std::vector<HiltRow>& rows) {
+    std::vector<HiltOutline> out(rows.size());
+    engine::ForEachOnThreads(rows.size(), [&](size_t no) {
+        engine::LogHold hold;
+        std::vector<Poly> polygons;
+        for (auto& part : HiltLook(rows[no])) polygons.push_back(std::move(part.first));
+        out[no].points = SilhouetteTracer::Trace(polygons);
+        out[no].log = hold.Take();
+    });
+    return out;
+}
+
+engine::EarlyWork<std::vector<HiltOutline>>& Tracing() {
+    static engine::EarlyWork<std::vector<HiltOutline>> work([rows = HiltRows()] { return TraceHilts(rows); });
+    return work;
+}
+
 }  // namespace
 
+void PrepareSwordHilts() { Tracing().Start(); }
+
 void FillSwordHilts(SwordHiltListManager& catalogue) {
+    std::vector<HiltOutline> outlines = Tracing().Take();
     catalogue.swordHiltList.clear();
     for (size_t no = 0; no < HiltRows().size(); ++no) {
         char name[32];
@@ -109,13 +137,11 @@ void FillSwordHilts(SwordHiltListManager& catalogue) {
             t->set_tag("SwordHilt");
             t->AddComponent<SwordHilt>();
             const auto look = HiltLook(HiltRows()[no]);
-            std::vector<Poly> polygons;
-            for (size_t i = 0; i < look.size(); ++i) {
+            for (size_t i = 0; i < look.size(); ++i)
                 AddFlatPart(t, std::string(name) + "_part" + std::to_string(i), look[i].first, look[i].second, kHiltUnit);
-                polygons.push_back(look[i].first);
-            }
             // A stroke touching the hilt connects it to the drawing.
-            std::vector<Vector2> outline = SilhouetteTracer::Trace(polygons);
+            engine::LogHold::Release(outlines[no].log);
+            std::vector<Vector2> outline = std::move(outlines[no].points);
             for (Vector2& p : outline) p *= kHiltUnit;
             auto* collider = t->AddComponent<engine::PolygonCollider2D>();
             collider->set_isTrigger(true);

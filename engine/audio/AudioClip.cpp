@@ -1,7 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/Mixer.h"
 
 namespace engine {
 
@@ -27,8 +27,9 @@ AudioClip::~AudioClip() { FreeConverted(); }
 
 void AudioClip::FreeConverted() {
     // Chunks of a closed device were halted with it; freeing only releases the header.
+    // A chunk is only ever made by a loaded mixer.
     for (auto& [k, c] : converted_)
-        if (c.chunk) Mix_FreeChunk(c.chunk);
+        if (c.chunk) Mixer()->FreeChunk(c.chunk);
     converted_.clear();
 }
 
@@ -61,7 +62,7 @@ AudioClip::Converted* AudioClip::Convert(float pitch) {
         return nullptr;
     }
     c.bytes.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
-    c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
+    c.chunk = Mixer()->QuickLoadRaw(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
     auto [pos, ok] = converted_.emplace(key, std::move(c));
     (void)ok;
     // The bytes moved with the vector's buffer, so the chunk still points at them.
@@ -81,11 +82,11 @@ Mix_Chunk* AudioClip::ChunkFrom(float pitch, float offset) {
     double fraction = std::clamp(static_cast<double>(offset) / std::max(1e-6f, length()), 0.0, 1.0);
     size_t at = static_cast<size_t>(fraction * (c->bytes.size() / static_cast<size_t>(frame))) * static_cast<size_t>(frame);
     if (at >= c->bytes.size()) return nullptr;
-    return Mix_QuickLoad_RAW(c->bytes.data() + at, static_cast<Uint32>(c->bytes.size() - at));
+    return Mixer()->QuickLoadRaw(c->bytes.data() + at, static_cast<Uint32>(c->bytes.size() - at));
 }
 
 void AudioClip::ReleaseOffsetChunk(Mix_Chunk* chunk) {
-    if (chunk) Mix_FreeChunk(chunk);  // halts its channel first; the bytes stay with the clip
+    if (chunk) Mixer()->FreeChunk(chunk);  // halts its channel first; the bytes stay with the clip
 }
 
 void AudioClip::Register(std::shared_ptr<AudioClip> clip) {

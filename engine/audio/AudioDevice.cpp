@@ -1,7 +1,6 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/audio/Mixer.h"
 
 namespace engine {
 
@@ -74,12 +74,15 @@ bool AudioDevice::Open() {
     if (s.open) return true;
     bool failed = false;
     std::string error;
-    {
+    const MixerFunctions* mix = Mixer(&error);
+    if (!mix) {
+        failed = true;
+    } else {
         QuietStderr quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             failed = true;
             error = SDL_GetError();
-        } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        } else if (mix->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
             failed = true;
             error = Mix_GetError();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -91,11 +94,11 @@ bool AudioDevice::Open() {
     }
     int freq = 0, ch = 0;
     Uint16 fmt = 0;
-    Mix_QuerySpec(&freq, &fmt, &ch);
+    mix->QuerySpec(&freq, &fmt, &ch);
     s.frequency = freq;
     s.format = fmt;
     s.channels = ch;
-    Mix_AllocateChannels(kInitialChannels);
+    mix->AllocateChannels(kInitialChannels);
     s.serials.assign(kInitialChannels, 0);
     s.open = true;
     ++s.generation;
@@ -105,8 +108,10 @@ bool AudioDevice::Open() {
 void AudioDevice::Close() {
     auto& s = S();
     if (!s.open) return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    // Open means the mixer is loaded.
+    const MixerFunctions* mix = Mixer();
+    mix->HaltChannel(-1);
+    mix->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     s.open = false;
     s.serials.clear();
@@ -122,18 +127,19 @@ int AudioDevice::channels() { return S().channels; }
 AudioVoice AudioDevice::Play(Mix_Chunk* chunk, bool loop, float volume) {
     auto& s = S();
     if (!s.open || !chunk) return {};
-    int ch = Mix_GroupAvailable(-1);
+    const MixerFunctions* mix = Mixer();
+    int ch = mix->GroupAvailable(-1);
     if (ch < 0 && static_cast<int>(s.serials.size()) < kMaxChannels) {
         // Every channel is busy: overlapping one-shots are wanted, so make room.
         int n = std::min(kMaxChannels, static_cast<int>(s.serials.size()) * 2);
-        Mix_AllocateChannels(n);
+        mix->AllocateChannels(n);
         s.serials.resize(static_cast<size_t>(n), 0);
-        ch = Mix_GroupAvailable(-1);
+        ch = mix->GroupAvailable(-1);
     }
     if (ch < 0) return {};
     // The volume first, so not even the first samples play at the channel's last volume.
-    Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * kVolumeMax)));
-    if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) return {};
+    mix->Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * kVolumeMax)));
+    if (mix->PlayChannelTimed(ch, chunk, loop ? -1 : 0, -1) < 0) return {};
     AudioVoice v{ch, s.nextSerial++};
     s.serials[static_cast<size_t>(ch)] = v.serial;
     return v;
@@ -141,15 +147,15 @@ AudioVoice AudioDevice::Play(Mix_Chunk* chunk, bool loop, float volume) {
 
 void AudioDevice::Stop(const AudioVoice& v) {
     if (!Owns(v)) return;
-    Mix_HaltChannel(v.channel);
+    Mixer()->HaltChannel(v.channel);
     S().serials[static_cast<size_t>(v.channel)] = 0;
 }
 
 void AudioDevice::SetVolume(const AudioVoice& v, float volume) {
     if (!Owns(v)) return;
-    Mix_Volume(v.channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * kVolumeMax)));
+    Mixer()->Volume(v.channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * kVolumeMax)));
 }
 
-bool AudioDevice::IsPlaying(const AudioVoice& v) { return Owns(v) && Mix_Playing(v.channel) != 0; }
+bool AudioDevice::IsPlaying(const AudioVoice& v) { return Owns(v) && Mixer()->Playing(v.channel) != 0; }
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 #include "engine/render/Graphics.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 
 #include "engine/Log.h"
 #include "engine/Screen.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -248,8 +248,8 @@ std::vector<uint8_t> Graphics::ReadPixels() {
 bool Graphics::SavePNG(const std::string& path) {
     if (!renderer_ || !surface_) return false;
     Flush();
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        Log::Error("Screenshot '" + path + "' could not be written: " + IMG_GetError());
+    if (std::string error; !WritePng(surface_, path, error)) {
+        Log::Error("Screenshot '" + path + "' could not be written: " + error);
         return false;
     }
     return true;

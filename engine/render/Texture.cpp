@@ -1,7 +1,6 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
@@ -15,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PngWriter.h"
 
 namespace engine {
 
@@ -180,16 +180,25 @@ public:
         std::unique_lock<std::mutex> lock(mutex_);
         idle_.wait(lock, [this] { return unfinished_ == 0; });
     }
-    ~Painters() {
+    // Pictures not begun are left to their first users; those being painted are finished. The
+    // helpers start again with the next picture queued.
+    void Stop() {
+        std::vector<std::thread> threads;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             stop_ = true;
+            unfinished_ -= queue_.size();
             queue_.clear();
+            threads.swap(threads_);
         }
         wake_.notify_all();
-        for (std::thread& t : threads_)
+        for (std::thread& t : threads)
             if (t.joinable()) t.join();
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = false;
+        if (unfinished_ == 0) idle_.notify_all();
     }
+    ~Painters() { Stop(); }
 
 private:
     static constexpr unsigned kMaxThreads = 4;
@@ -247,6 +256,8 @@ std::shared_ptr<Texture> Texture::PaintWhenUsed(int width, int height, Painter p
 }
 
 void Texture::WaitForPainters() { Painters::Get().WaitIdle(); }
+
+void Texture::StopPainters() { Painters::Get().Stop(); }
 
 void Texture::Settle() const {
     std::lock_guard<std::mutex> lock(settleMutex_);
@@ -348,8 +359,9 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 bool Texture::SavePNG(const std::string& path) const {
-    if (!Surface() || IMG_SavePNG(surface_, path.c_str()) != 0) {
-        Log::Error("The picture could not be written to '" + path + "': " + IMG_GetError());
+    std::string error = "no picture";
+    if (!Surface() || !WritePng(surface_, path, error)) {
+        Log::Error("The picture could not be written to '" + path + "': " + error);
         return false;
     }
     return true;

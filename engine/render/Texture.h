@@ -42,6 +42,10 @@ public:
     static bool PaintingNow();
     // Waits until every queued picture is painted (tests and benches).
     static void WaitForPainters();
+    // Stops the helpers once the pictures they are painting are done; pictures not begun are
+    // left to their first users. Before the program ends: a helper still painting while the
+    // libraries' own statics are torn down would use them after they are gone.
+    static void StopPainters();
     struct Job;  // a picture still to paint (Texture.cpp)
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/BattleArt.h"
+#include "content/Catalogues.h"
 #include "content/HubArt.h"
 #include "content/MiniGameArt.h"
 #include "content/ShopArt.h"
@@ -50,6 +51,7 @@ TEST(ArtPaintedLater, EveryCollectionIsTheCollectionPaintedAtOnce) {
         {"battle", content::BattleArt::Sprites},  {"shop", content::ShopArt::Sprites},
         {"shop backdrops", content::ShopArt::Backdrops}, {"side modes", content::SideModeArt::Sprites},
         {"mini game", content::MiniGameArt::Sprites},
+        {"inks", [] { return content::InkPreviewTemplate() ? SpriteCollection::Find("InkSprites") : nullptr; }},
     };
     for (const auto& [label, make] : collections) {
         SCOPED_TRACE(label);

@@ -147,6 +147,30 @@ TEST(CanvasPaintLater, APaintersLogLinesComeAtTheFirstUse) {
     EXPECT_EQ(log.Count("a note from the helper"), 1u);
 }
 
+// Stopping the helpers (before the program ends) loses no picture: those not begun are painted
+// by their first use, nothing waits for ever, and the next picture queued starts them again.
+TEST(CanvasPaintLater, StoppedHelpersLeaveEveryPictureWholeAndStartAgain) {
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (int i = 0; i < 64; ++i) pictures.push_back(Texture::PaintLater(48, 48, [i] {
+        Canvas c(48, 48);
+        c.FillCircle({24, 24}, 20, Color::Hex(0x35C463, (i % 4 + 1) / 4.0f));
+        return c.ToTexture();
+    }));
+    Texture::StopPainters();
+    Texture::WaitForPainters();
+    for (int i = 0; i < 64; ++i) EXPECT_NEAR(pictures[i]->GetPixel(24, 24).a, (i % 4 + 1) / 4.0f, 0.01f) << i;
+
+    std::atomic<bool> onHelper{false};
+    const std::thread::id self = std::this_thread::get_id();
+    auto again = Texture::PaintLater(8, 8, [&] {
+        onHelper = std::this_thread::get_id() != self;
+        return std::make_shared<Texture>(8, 8);
+    });
+    Texture::WaitForPainters();
+    EXPECT_TRUE(onHelper);
+    (void)again->pixels();
+}
+
 }  // namespace
 
 namespace {
