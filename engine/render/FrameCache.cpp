@@ -71,8 +71,18 @@ namespace {
 // Corners far off the screen (or not numbers) are held to a bound that an int holds, on the
 // side that keeps the box around everything the command can draw.
 constexpr float kFar = 1e8f;
-int Lo(float v) { return static_cast<int>(std::floor(v > -kFar ? std::min(v, kFar) : -kFar)) - 1; }
-int Hi(float v) { return static_cast<int>(std::ceil(v < kFar ? std::max(v, -kFar) : kFar)) + 1; }
+// floor and ceil of a value an int holds, without the library calls (a box per triangle of every
+// changed batch, each frame).
+int Floor(float v) {
+    const int i = static_cast<int>(v);
+    return i - (static_cast<float>(i) > v);
+}
+int Ceil(float v) {
+    const int i = static_cast<int>(v);
+    return i + (static_cast<float>(i) < v);
+}
+int Lo(float v) { return Floor(v > -kFar ? std::min(v, kFar) : -kFar) - 1; }
+int Hi(float v) { return Ceil(v < kFar ? std::max(v, -kFar) : kFar) + 1; }
 
 // The first pixel whose centre lies at or after v: ceil(v - 0.5), clamped to [lo, hi] first so
 // that no far corner overflows the conversion; the same as std::ceil, without its slow call.
