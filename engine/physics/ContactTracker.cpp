@@ -162,37 +162,66 @@ bool ContactTracker::Meets(b2Fixture* f, const b2Transform* tFrom, b2Fixture* g,
     return false;
 }
 
-// What one broad-phase query finds for one collider: matched against each of its fixtures' boxes.
-struct ContactTracker::Search : b2QueryCallback {
-    const PhysicsWorld* world = nullptr;
-    Collider2D* self = nullptr;
-    const std::vector<b2AABB>* boxes = nullptr;
-    std::vector<Candidate>* candidates = nullptr;
-    bool ReportFixture(b2Fixture* g) override {
-        Collider2D* c = PhysicsWorld::ColliderOf(g);
-        if (!c || c == self || (!self->isTrigger() && !c->isTrigger()) || !LiveOf(c) || !MayMeet(*world, self, c))
-            return true;
-        const b2AABB& gb = g->GetAABB(0);
-        for (size_t i = 0; i < boxes->size(); ++i) {
-            if (!b2TestOverlap((*boxes)[i], gb)) continue;
-            b2Fixture* f = FixtureAt(self, i);
-            candidates->push_back(self->isTrigger() ? Candidate{f, g} : Candidate{g, f});
-        }
-        return true;
-    }
-};
-
 bool ContactTracker::LiveOf(const Collider2D* c) { return c->Live(); }
 // Layers that meet, and not two parts of one thing.
 bool ContactTracker::MayMeet(const PhysicsWorld& world, const Collider2D* x, const Collider2D* y) {
-    return world.LayersCollide(x->rt_.layer, y->rt_.layer) && !SameOwner(x, y, x->rt_.attachedRaw, y->rt_.attachedRaw);
+    return !SameOwner(x, y, x->rt_.attachedRaw, y->rt_.attachedRaw) && world.LayersCollide(x->rt_.layer, y->rt_.layer);
 }
 b2Fixture* ContactTracker::FixtureAt(const Collider2D* c, size_t i) { return c->rt_.fixtures[i]; }
 
+// Every fixture box of a searching collider against every live fixture's broad-phase box, by a
+// sweep along x over both lists sorted by their left edges: each overlapping pair is met once,
+// when the later-starting one comes, against the boxes still open on the other side.
+void ContactTracker::FindCandidates() {
+    auto byLeft = [](const Box& x, const Box& y) { return x.box.lowerBound.x < y.box.lowerBound.x; };
+    std::sort(searchBoxes_.begin(), searchBoxes_.end(), byLeft);
+    std::sort(liveBoxes_.begin(), liveBoxes_.end(), byLeft);
+    auto test = [&](const Box& s, const Box& e) {
+        if (!b2TestOverlap(s.box, e.box)) return;
+        Collider2D* self = s.collider;
+        Collider2D* c = e.collider;
+        if (c == self || (!self->isTrigger_ && !c->isTrigger_)) return;
+        if (!MayMeet(world_, self, c)) return;
+        candidates_.push_back(self->isTrigger_ ? Candidate{s.fixture, e.fixture} : Candidate{e.fixture, s.fixture});
+    };
+    // Tests x against the open boxes of the other side, dropping those that end left of it
+    // (they meet nothing that starts later); the order of the open ones does not matter.
+    auto against = [&](std::vector<const Box*>& open, const Box& x, bool xSearches) {
+        const float left = x.box.lowerBound.x;
+        for (size_t k = 0; k < open.size();) {
+            if (open[k]->box.upperBound.x < left) {
+                open[k] = open.back();
+                open.pop_back();
+                continue;
+            }
+            if (xSearches)
+                test(x, *open[k]);
+            else
+                test(*open[k], x);
+            ++k;
+        }
+    };
+    openSearch_.clear();
+    openLive_.clear();
+    size_t i = 0, j = 0;
+    while (i < searchBoxes_.size() || j < liveBoxes_.size()) {
+        if (j == liveBoxes_.size() || (i < searchBoxes_.size() && searchBoxes_[i].box.lowerBound.x <= liveBoxes_[j].box.lowerBound.x)) {
+            const Box& s = searchBoxes_[i++];
+            against(openLive_, s, true);
+            openSearch_.push_back(&s);
+        } else {
+            const Box& e = liveBoxes_[j++];
+            against(openSearch_, e, false);
+            openLive_.push_back(&e);
+        }
+    }
+}
+
 void ContactTracker::TriggerPass(PairList& out) {
-    b2World& w = world_.box2d();
     ++pass_;
     paths_.clear();
+    liveBoxes_.clear();
+    searchBoxes_.clear();
     bool anyTrigger = false;
     for (Collider2D* c : world_.colliders()) {
         if (!c->Live()) continue;
@@ -203,34 +232,21 @@ void ContactTracker::TriggerPass(PairList& out) {
             c->rt_.pathIndex = paths_.size();
             paths_.push_back(x);
         }
+        for (b2Fixture* f : c->rt_.fixtures) liveBoxes_.push_back({f->GetAABB(0), f, c});
     }
     // Candidates: every trigger against what lies along its path, then every other moving
     // collider against the triggers along its own path (which a trigger's search cannot see).
+    // A searching fixture's box covers its path; the others' are their broad-phase boxes.
     candidates_.clear();
-    Search query;
-    query.world = &world_;
-    query.boxes = &boxes_;
-    query.candidates = &candidates_;
-    // One broad-phase query per collider, with the box around all its fixtures' paths; what it
-    // finds is then matched against each fixture's own box.
-    auto search = [&](Collider2D* self) {
-        const b2Transform* path = PathStart(self);
-        boxes_.clear();
-        b2AABB all;
-        for (b2Fixture* f : self->rt_.fixtures) {
-            boxes_.push_back(path ? SweptBox(f, path) : f->GetAABB(0));
-            if (boxes_.size() == 1)
-                all = boxes_.back();
-            else
-                all.Combine(boxes_.back());
+    if (anyTrigger) {
+        for (Collider2D* c : world_.colliders()) {
+            if (!c->Live()) continue;
+            const b2Transform* path = PathStart(c);
+            if (!c->isTrigger_ && !path) continue;
+            for (b2Fixture* f : c->rt_.fixtures) searchBoxes_.push_back({path ? SweptBox(f, path) : f->GetAABB(0), f, c});
         }
-        if (boxes_.empty()) return;
-        query.self = self;
-        w.QueryAABB(&query, all);
-    };
-    if (anyTrigger)
-        for (Collider2D* c : world_.colliders())
-            if (c->Live() && (c->isTrigger_ || PathStart(c))) search(c);
+        FindCandidates();
+    }
     std::sort(candidates_.begin(), candidates_.end());
     candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
     for (const Candidate& cand : candidates_) {

@@ -22,6 +22,8 @@
 // is disabled or deactivated sends the exits of its pairs as it leaves (after the batch under way); a destroyed one leaves the overlaps at once
 // and its exits come at the next step or as it is freed, whichever is first. One enabled over
 // something it already overlaps gets an enter at the next step.
+#include <box2d/b2_collision.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -34,7 +36,6 @@
 class b2Body;
 class b2Contact;
 struct b2Transform;
-struct b2AABB;
 class b2ContactListener;
 class b2Fixture;
 class b2World;
@@ -118,12 +119,19 @@ private:
         Key key;
         b2Contact* contact;
     };
-    struct Search;
+    // A fixture's box in the trigger pass's own broad phase.
+    struct Box {
+        b2AABB box;
+        b2Fixture* fixture;
+        Collider2D* collider;
+    };
+    void FindCandidates();
     static bool LiveOf(const Collider2D* c);
     static bool MayMeet(const PhysicsWorld& world, const Collider2D* x, const Collider2D* y);
     static b2Fixture* FixtureAt(const Collider2D* c, size_t i);
     std::vector<Candidate> candidates_;
-    std::vector<b2AABB> boxes_;
+    std::vector<Box> liveBoxes_, searchBoxes_;
+    std::vector<const Box*> openLive_, openSearch_;
     std::vector<Touch> touches_;
     PairList collisionsNow_, triggersNow_;
     std::vector<Event> queue_;

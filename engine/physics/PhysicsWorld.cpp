@@ -111,11 +111,6 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
     return (ignore_[static_cast<size_t>(a)] & (1u << b)) != 0;
 }
 
-bool PhysicsWorld::LayersCollide(int a, int b) const {
-    if (a < 0 || a >= 32 || b < 0 || b >= 32) return true;
-    return (ignore_[static_cast<size_t>(a)] & (1u << b)) == 0;
-}
-
 bool PhysicsWorld::FilterSolid(const b2Fixture* a, const b2Fixture* b) const {
     if (a->IsSensor() || b->IsSensor()) return false;  // triggers go through our own overlap pass
     const Collider2D* ca = ColliderOf(a);

@@ -50,7 +50,10 @@ public:
     // The layer collision matrix (symmetric). A change is applied to existing contacts at the next sync.
     void IgnoreLayerCollision(int layerA, int layerB, bool ignore);
     bool GetIgnoreLayerCollision(int layerA, int layerB) const;
-    bool LayersCollide(int layerA, int layerB) const;
+    bool LayersCollide(int layerA, int layerB) const {
+        if (layerA < 0 || layerA >= 32 || layerB < 0 || layerB >= 32) return true;
+        return (ignore_[static_cast<size_t>(layerA)] & (1u << layerB)) == 0;
+    }
 
     // Brings Box2D in line with the scene.
     void Sync();
