@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/PublisherService.h"
+#include "engine/Resources.h"
 #include "engine/ScriptedInput.h"
 #include "engine/World.h"
 #include "engine/render/Texture.h"
@@ -81,6 +82,9 @@ int RunApp(const AppOptions& options) {
     engine::Texture::StopPainters();
     engine::PlayerPrefs::Close();
     Engine::Reset();
+    // The run's pictures and sounds end with it (the next run's World::Reset clears them too):
+    // left in place, the device's close would first read every picture back into memory.
+    engine::Resources::Clear();
     loop.Close();
     engine::Log::CloseFile();
     return shotsWritten ? 0 : 1;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/PaintedArt.h"
 #include "content/SceneKit.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/SpriteArt.h"
@@ -21,22 +22,24 @@ const Color kInk = SceneKit::kInk;
 // A slanted ribbon with a bold outlined word: the banner of a fight.
 std::shared_ptr<engine::Texture> Banner(const std::string& word, Color face, Color edge) {
     const int w = 640, h = 230;
-    Canvas c(w, h);
-    c.Clear();
-    auto ribbon = [&](float inset, Color col) {
-        c.FillPolygon({{30 + inset, 40 + inset}, {w - 10 - inset, 20 + inset}, {w - 30 - inset, h - 40 - inset},
-                       {10 + inset, h - 20 - inset}},
-                      col);
-    };
-    ribbon(0, kInk);
-    ribbon(8, edge);
-    ribbon(16, face);
-    // A light streak across the top of the ribbon.
-    c.FillPolygon({{50, 52}, {w - 40, 34}, {w - 42, 60}, {48, 78}}, engine::SpriteArt::Lighter(face, 0.35f));
-    const int px = word.size() > 7 ? 86 : 118;
-    const Vector2 size = Canvas::MeasureText(word, px, 8);
-    c.DrawText(word, px, {(w - size.x) / 2, (h - size.y) / 2 - 4}, Color::white(), kInk, 8);
-    return c.ToTexture();
+    return PaintAtSize(w, h, [=] {
+        Canvas c(w, h);
+        c.Clear();
+        auto ribbon = [&](float inset, Color col) {
+            c.FillPolygon({{30 + inset, 40 + inset}, {w - 10 - inset, 20 + inset}, {w - 30 - inset, h - 40 - inset},
+                           {10 + inset, h - 20 - inset}},
+                          col);
+        };
+        ribbon(0, kInk);
+        ribbon(8, edge);
+        ribbon(16, face);
+        // A light streak across the top of the ribbon.
+        c.FillPolygon({{50, 52}, {w - 40, 34}, {w - 42, 60}, {48, 78}}, engine::SpriteArt::Lighter(face, 0.35f));
+        const int px = word.size() > 7 ? 86 : 118;
+        const Vector2 size = Canvas::MeasureText(word, px, 8);
+        c.DrawText(word, px, {(w - size.x) / 2, (h - size.y) / 2 - 4}, Color::white(), kInk, 8);
+        return c.ToTexture();
+    });
 }
 
 // Twenty flags of simple stripes, crosses and discs, each its own.

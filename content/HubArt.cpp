@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "content/PaintedArt.h"
 #include "engine/Resources.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Material.h"
@@ -200,14 +201,16 @@ std::shared_ptr<Texture> Finger() {
 }
 
 std::shared_ptr<Texture> Badge(const std::string& mark) {
-    Canvas c(52, 52);
-    c.FillCircle({26, 26}, 25.5f, kWhite);
-    c.FillCircle({26, 26}, 21.5f, Color::Hex(0xF0384A));
-    if (!mark.empty()) {
-        Vector2 size = Canvas::MeasureText(mark, 32, 0);
-        c.DrawText(mark, 32, {26 - size.x / 2, 26 - size.y / 2}, kWhite);
-    }
-    return c.ToTexture();
+    return PaintAtSize(52, 52, [=] {
+        Canvas c(52, 52);
+        c.FillCircle({26, 26}, 25.5f, kWhite);
+        c.FillCircle({26, 26}, 21.5f, Color::Hex(0xF0384A));
+        if (!mark.empty()) {
+            Vector2 size = Canvas::MeasureText(mark, 32, 0);
+            c.DrawText(mark, 32, {26 - size.x / 2, 26 - size.y / 2}, kWhite);
+        }
+        return c.ToTexture();
+    });
 }
 
 // A ring with a dark rim on both sides, to circle a button.

@@ -8,12 +8,12 @@
 #include "battle/NeonTrailEnd.h"
 #include "content/Catalogues.h"
 #include "content/FlatParts.h"
+#include "content/PaintedArt.h"
 #include "content/ShapeKit.h"
 #include "drawing/InkListManager.h"
 #include "drawing/InkObj.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "engine/render/Canvas.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteCollection.h"
@@ -108,8 +108,7 @@ std::shared_ptr<Texture> PaintDrop(const std::string& name, Color tint, Painter 
 // Painted on the helpers like the canvas art: no screen before the shops and the gift box shows
 // a drop, and the scene build need not wait for eight of them.
 std::shared_ptr<Texture> DropTexture(const std::string& name, Color tint, Painter paint, bool neon) {
-    if (!engine::Canvas::PaintLaterOn()) return PaintDrop(name, tint, paint, neon);
-    auto tex = Texture::PaintLater(kSpriteSize, kSpriteSize, [=] { return PaintDrop(name, tint, paint, neon); });
+    auto tex = PaintAtSize(kSpriteSize, kSpriteSize, [=] { return PaintDrop(name, tint, paint, neon); });
     tex->set_name(name);
     return tex;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/PaintedArt.h"
 #include "engine/Math.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/SpriteArt.h"
@@ -117,13 +118,15 @@ std::shared_ptr<Texture> Hand() {
 }
 
 std::shared_ptr<Texture> Banner(const std::string& word) {
-    Canvas c(520, 170);
-    c.FillRoundedRect({10, 18, 500, 140}, 46, Color::Hex(0x9C2F3A));
-    c.FillRoundedRect({10, 10, 500, 138}, 46, Color::Hex(0xF0505A));
-    c.StrokeRoundedRect({22, 22, 476, 114}, 36, 5, Color::Hex(0xFFC72C));
-    Vector2 size = Canvas::MeasureText(word, 96, 8);
-    c.DrawText(word, 96, {260 - size.x / 2, 80 - size.y / 2}, kWhite, kInk, 8);
-    return c.ToTexture();
+    return PaintAtSize(520, 170, [=] {
+        Canvas c(520, 170);
+        c.FillRoundedRect({10, 18, 500, 140}, 46, Color::Hex(0x9C2F3A));
+        c.FillRoundedRect({10, 10, 500, 138}, 46, Color::Hex(0xF0505A));
+        c.StrokeRoundedRect({22, 22, 476, 114}, 36, 5, Color::Hex(0xFFC72C));
+        Vector2 size = Canvas::MeasureText(word, 96, 8);
+        c.DrawText(word, 96, {260 - size.x / 2, 80 - size.y / 2}, kWhite, kInk, 8);
+        return c.ToTexture();
+    });
 }
 
 std::shared_ptr<Texture> Clock() {
@@ -141,35 +144,37 @@ std::shared_ptr<Texture> Clock() {
 std::shared_ptr<Texture> Dial() {
     const int w = 360, h = 196;
     const float r = 172, cx = w * 0.5f, cy = 184;
-    Canvas c(w, h);
-    struct Zone {
-        float from, to;
-        Color color;
-        const char* label;
-    };
-    const Zone zones[] = {{0, 20, Color::Hex(0xF0505A), "x5"},
-                          {20, 57, Color::Hex(0x9B5CF6), "x4"},
-                          {57, 123, Color::Hex(0x3B8CF0), "x3"},
-                          {123, 180, Color::Hex(0x35C463), "x2"}};
-    auto at = [&](float deg, float radius) {
-        const float a = deg * Mathf::Deg2Rad;
-        return Vector2{cx + std::cos(a) * radius, cy - std::sin(a) * radius};
-    };
-    std::vector<Vector2> rim{{cx - r - 8, cy + 6}};
-    for (int i = 0; i <= 36; ++i) rim.push_back(at(180.0f - static_cast<float>(i) * 5, r + 8));
-    rim.push_back({cx + r + 8, cy + 6});
-    c.FillPolygon(rim, kInk);
-    for (const Zone& z : zones) {
-        std::vector<Vector2> wedge{{cx, cy}};
-        for (float a = z.from; a <= z.to + 0.01f; a += 1.0f) wedge.push_back(at(a, r));
-        c.FillPolygon(wedge, z.color);
-        const Vector2 mid = at((z.from + z.to) * 0.5f, r * 0.7f);
-        const int px = z.to - z.from < 30 ? 26 : 34;
-        Vector2 size = Canvas::MeasureText(z.label, px, 3);
-        c.DrawText(z.label, px, {mid.x - size.x / 2, mid.y - size.y / 2}, kWhite, kInk, 3);
-    }
-    c.FillCircle({cx, cy}, 22, kInk);
-    return c.ToTexture();
+    return PaintAtSize(w, h, [=] {
+        Canvas c(w, h);
+        struct Zone {
+            float from, to;
+            Color color;
+            const char* label;
+        };
+        const Zone zones[] = {{0, 20, Color::Hex(0xF0505A), "x5"},
+                              {20, 57, Color::Hex(0x9B5CF6), "x4"},
+                              {57, 123, Color::Hex(0x3B8CF0), "x3"},
+                              {123, 180, Color::Hex(0x35C463), "x2"}};
+        auto at = [&](float deg, float radius) {
+            const float a = deg * Mathf::Deg2Rad;
+            return Vector2{cx + std::cos(a) * radius, cy - std::sin(a) * radius};
+        };
+        std::vector<Vector2> rim{{cx - r - 8, cy + 6}};
+        for (int i = 0; i <= 36; ++i) rim.push_back(at(180.0f - static_cast<float>(i) * 5, r + 8));
+        rim.push_back({cx + r + 8, cy + 6});
+        c.FillPolygon(rim, kInk);
+        for (const Zone& z : zones) {
+            std::vector<Vector2> wedge{{cx, cy}};
+            for (float a = z.from; a <= z.to + 0.01f; a += 1.0f) wedge.push_back(at(a, r));
+            c.FillPolygon(wedge, z.color);
+            const Vector2 mid = at((z.from + z.to) * 0.5f, r * 0.7f);
+            const int px = z.to - z.from < 30 ? 26 : 34;
+            Vector2 size = Canvas::MeasureText(z.label, px, 3);
+            c.DrawText(z.label, px, {mid.x - size.x / 2, mid.y - size.y / 2}, kWhite, kInk, 3);
+        }
+        c.FillCircle({cx, cy}, 22, kInk);
+        return c.ToTexture();
+    });
 }
 
 // The arrow, pointing right from its pivot at the picture's left middle.

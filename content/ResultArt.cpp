@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/screens/Roulette.h"
+#include "content/PaintedArt.h"
 #include "content/SceneKit.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/SpriteArt.h"
@@ -26,15 +27,17 @@ const Color kWhite = Color::white();
 // A big outlined word over a burst of soft light: the headline of a result.
 std::shared_ptr<engine::Texture> Headline(const std::string& word, Color face, Color glow, int px) {
     const int w = 620, h = 260;
-    Canvas c(w, h);
-    c.Clear();
-    c.FillRadialGradient({w / 2.0f, h / 2.0f}, 200, glow.WithAlpha(0.55f), glow.WithAlpha(0));
-    const Vector2 size = Canvas::MeasureText(word, px, 12);
-    const Vector2 at{(w - size.x) / 2, (h - size.y) / 2};
-    // A hard shadow under the outlined word, as a sticker.
-    c.DrawText(word, px, {at.x + 6, at.y + 10}, kInk, kInk, 12);
-    c.DrawText(word, px, at, face, kInk, 12);
-    return c.ToTexture();
+    return PaintAtSize(w, h, [=] {
+        Canvas c(w, h);
+        c.Clear();
+        c.FillRadialGradient({w / 2.0f, h / 2.0f}, 200, glow.WithAlpha(0.55f), glow.WithAlpha(0));
+        const Vector2 size = Canvas::MeasureText(word, px, 12);
+        const Vector2 at{(w - size.x) / 2, (h - size.y) / 2};
+        // A hard shadow under the outlined word, as a sticker.
+        c.DrawText(word, px, {at.x + 6, at.y + 10}, kInk, kInk, 12);
+        c.DrawText(word, px, at, face, kInk, 12);
+        return c.ToTexture();
+    });
 }
 
 // Points of a thick ring sector, angles in degrees counter-clockwise (the canvas's y is down).
@@ -57,35 +60,37 @@ std::vector<Vector2> Sector(Vector2 pivot, float inner, float outer, float fromD
 std::shared_ptr<engine::Texture> Dial() {
     const int r = ResultArt::kDialRadius, pad = 14;
     const int w = 2 * (r + pad), h = r + 2 * pad + 16;
-    Canvas c(w, h);
-    c.Clear();
-    const Vector2 pivot{w / 2.0f, static_cast<float>(r + pad)};
-    c.FillPolygon(Sector(pivot, 0, r + 10.0f, -4, 184), kInk);
-    const auto& b = Roulette::ZONE_BORDERS;
-    struct Zone {
-        float from, to;
-        Color col;
-        const char* label;
-    };
-    const Zone zones[] = {{-3, b[0], Color::Hex(0xF0505A), "x5"},
-                          {b[0], b[1], Color::Hex(0xFF9F1C), "x4"},
-                          {b[1], b[2], Color::Hex(0x35C463), "x3"},
-                          {b[2], 183, Color::Hex(0x3B8CF0), "x2"}};
-    for (const Zone& z : zones) {
-        c.FillPolygon(Sector(pivot, 70, static_cast<float>(r), z.from, z.to), z.col);
-        // A lighter inner band gives the dial some depth.
-        c.FillPolygon(Sector(pivot, static_cast<float>(r) - 26, static_cast<float>(r), z.from, z.to), SpriteArt::Lighter(z.col, 0.25f));
-        const float mid = (z.from + z.to) / 2 * Mathf::Deg2Rad;
-        const float lr = r * 0.64f;
-        const int px = 46;
-        const Vector2 size = Canvas::MeasureText(z.label, px, 5);
-        c.DrawText(z.label, px, {pivot.x + std::cos(mid) * lr - size.x / 2, pivot.y - std::sin(mid) * lr - size.y / 2}, kWhite,
-                   kInk, 5);
-    }
-    // Thin dark lines between the zones.
-    for (float edge : b) c.FillPolygon(Sector(pivot, 70, static_cast<float>(r), edge - 0.6f, edge + 0.6f), kInk);
-    c.FillPolygon(Sector(pivot, 0, 70, -4, 184), Color::Hex(0x2B3550));
-    return c.ToTexture();
+    return PaintAtSize(w, h, [=] {
+        Canvas c(w, h);
+        c.Clear();
+        const Vector2 pivot{w / 2.0f, static_cast<float>(r + pad)};
+        c.FillPolygon(Sector(pivot, 0, r + 10.0f, -4, 184), kInk);
+        const auto& b = Roulette::ZONE_BORDERS;
+        struct Zone {
+            float from, to;
+            Color col;
+            const char* label;
+        };
+        const Zone zones[] = {{-3, b[0], Color::Hex(0xF0505A), "x5"},
+                              {b[0], b[1], Color::Hex(0xFF9F1C), "x4"},
+                              {b[1], b[2], Color::Hex(0x35C463), "x3"},
+                              {b[2], 183, Color::Hex(0x3B8CF0), "x2"}};
+        for (const Zone& z : zones) {
+            c.FillPolygon(Sector(pivot, 70, static_cast<float>(r), z.from, z.to), z.col);
+            // A lighter inner band gives the dial some depth.
+            c.FillPolygon(Sector(pivot, static_cast<float>(r) - 26, static_cast<float>(r), z.from, z.to), SpriteArt::Lighter(z.col, 0.25f));
+            const float mid = (z.from + z.to) / 2 * Mathf::Deg2Rad;
+            const float lr = r * 0.64f;
+            const int px = 46;
+            const Vector2 size = Canvas::MeasureText(z.label, px, 5);
+            c.DrawText(z.label, px, {pivot.x + std::cos(mid) * lr - size.x / 2, pivot.y - std::sin(mid) * lr - size.y / 2}, kWhite,
+                       kInk, 5);
+        }
+        // Thin dark lines between the zones.
+        for (float edge : b) c.FillPolygon(Sector(pivot, 70, static_cast<float>(r), edge - 0.6f, edge + 0.6f), kInk);
+        c.FillPolygon(Sector(pivot, 0, 70, -4, 184), Color::Hex(0x2B3550));
+        return c.ToTexture();
+    });
 }
 
 // The arrow, pointing along +x from its pivot at the left middle of the picture.
@@ -119,18 +124,20 @@ std::vector<Vector2> Star(Vector2 centre, float outer, float inner, int points) 
 // The no-damage badge: a gold seal with a red ribbon word.
 std::shared_ptr<engine::Texture> Badge() {
     const int w = 300, h = 200;
-    Canvas c(w, h);
-    c.Clear();
-    c.FillPolygon(Star({w / 2.0f, 86}, 86, 70, 16), kInk);
-    c.FillPolygon(Star({w / 2.0f, 86}, 78, 63, 16), kGold);
-    c.FillCircle({w / 2.0f, 86}, 54, Color::Hex(0xFFC72C));
-    c.FillPolygon(Star({w / 2.0f, 84}, 34, 15, 5), kWhite);
-    c.FillRoundedRect({14, 122, w - 28.0f, 66}, 18, kInk);
-    c.FillRoundedRect({20, 128, w - 40.0f, 54}, 14, Color::Hex(0xF0505A));
-    const std::string word = "NO DAMAGE!";
-    const Vector2 size = Canvas::MeasureText(word, 38, 4);
-    c.DrawText(word, 38, {(w - size.x) / 2, 155 - size.y / 2}, kWhite, kInk, 4);
-    return c.ToTexture();
+    return PaintAtSize(w, h, [=] {
+        Canvas c(w, h);
+        c.Clear();
+        c.FillPolygon(Star({w / 2.0f, 86}, 86, 70, 16), kInk);
+        c.FillPolygon(Star({w / 2.0f, 86}, 78, 63, 16), kGold);
+        c.FillCircle({w / 2.0f, 86}, 54, Color::Hex(0xFFC72C));
+        c.FillPolygon(Star({w / 2.0f, 84}, 34, 15, 5), kWhite);
+        c.FillRoundedRect({14, 122, w - 28.0f, 66}, 18, kInk);
+        c.FillRoundedRect({20, 128, w - 40.0f, 54}, 14, Color::Hex(0xF0505A));
+        const std::string word = "NO DAMAGE!";
+        const Vector2 size = Canvas::MeasureText(word, 38, 4);
+        c.DrawText(word, 38, {(w - size.x) / 2, 155 - size.y / 2}, kWhite, kInk, 4);
+        return c.ToTexture();
+    });
 }
 
 // A slot of the five-level strip: a light disc with an ink rim.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/PaintedArt.h"
 #include "engine/Math.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/SpriteArt.h"
@@ -25,15 +26,17 @@ const Color kGold = Color::Hex(0xFFC72C);
 
 // A button picture with its word baked in, centred above the shadow edge.
 std::shared_ptr<Texture> WordButton(int w, int h, Color face, const std::string& word, int px) {
-    const float edge = 10, radius = 26;
-    Canvas c(w, h);
-    auto face_tex = SpriteArt::RoundedButton(w, h, radius, face, edge);
-    c.Draw(*face_tex, 0, 0);
-    if (!word.empty()) {
-        Vector2 size = Canvas::MeasureText(word, px, 3);
-        c.DrawText(word, px, {(w - size.x) / 2, (h - edge - size.y) / 2}, Color::white(), SpriteArt::Darker(face, 0.5f), 3);
-    }
-    return c.ToTexture();
+    return PaintAtSize(w, h, [=] {
+        const float edge = 10, radius = 26;
+        Canvas c(w, h);
+        auto face_tex = SpriteArt::RoundedButton(w, h, radius, face, edge);
+        c.Draw(*face_tex, 0, 0);
+        if (!word.empty()) {
+            Vector2 size = Canvas::MeasureText(word, px, 3);
+            c.DrawText(word, px, {(w - size.x) / 2, (h - edge - size.y) / 2}, Color::white(), SpriteArt::Darker(face, 0.5f), 3);
+        }
+        return c.ToTexture();
+    });
 }
 
 // Registers a word sprite and its English variant; the game's texts are English either way.
@@ -62,14 +65,16 @@ std::shared_ptr<Texture> Gear(int d, Color face, Color rim) {
 }
 
 std::shared_ptr<Texture> Coin(int d) {
-    Canvas c(d, d);
-    const float r = d * 0.5f;
-    c.FillCircle({r, r}, r - 0.5f, Color::Hex(0xC98A12));
-    c.FillCircle({r, r - 2}, r - 4, kGold);
-    c.StrokeCircle({r, r - 2}, r * 0.62f, 3, Color::Hex(0xE8A91C));
-    Vector2 size = Canvas::MeasureText("$", static_cast<int>(d * 0.5f), 0);
-    c.DrawText("$", static_cast<int>(d * 0.5f), {r - size.x / 2, r - 2 - size.y / 2}, Color::Hex(0xB87A0E));
-    return c.ToTexture();
+    return PaintAtSize(d, d, [=] {
+        Canvas c(d, d);
+        const float r = d * 0.5f;
+        c.FillCircle({r, r}, r - 0.5f, Color::Hex(0xC98A12));
+        c.FillCircle({r, r - 2}, r - 4, kGold);
+        c.StrokeCircle({r, r - 2}, r * 0.62f, 3, Color::Hex(0xE8A91C));
+        Vector2 size = Canvas::MeasureText("$", static_cast<int>(d * 0.5f), 0);
+        c.DrawText("$", static_cast<int>(d * 0.5f), {r - size.x / 2, r - 2 - size.y / 2}, Color::Hex(0xB87A0E));
+        return c.ToTexture();
+    });
 }
 
 std::shared_ptr<Texture> Glyph(const std::string& text, int px, Color fill) {

@@ -10,6 +10,7 @@
 #include "content/Catalogues.h"
 #include "content/HubArt.h"
 #include "content/MiniGameArt.h"
+#include "content/ResultArt.h"
 #include "content/ShopArt.h"
 #include "content/SideModeArt.h"
 #include "content/UiArt.h"
@@ -50,7 +51,7 @@ TEST(ArtPaintedLater, EveryCollectionIsTheCollectionPaintedAtOnce) {
         {"hub", content::HubArt::Sprites},        {"backdrops", content::HubArt::Backdrops},
         {"battle", content::BattleArt::Sprites},  {"shop", content::ShopArt::Sprites},
         {"shop backdrops", content::ShopArt::Backdrops}, {"side modes", content::SideModeArt::Sprites},
-        {"mini game", content::MiniGameArt::Sprites},
+        {"mini game", content::MiniGameArt::Sprites},     {"results", content::ResultArt::Sprites},
         {"inks", [] { return content::InkPreviewTemplate() ? SpriteCollection::Find("InkSprites") : nullptr; }},
     };
     for (const auto& [label, make] : collections) {
