@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <typeinfo>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -106,8 +107,12 @@ bool Collider2D::TestPointOnFixtures(Vector2 point) const {
 
 Rigidbody2D* Collider2D::FindBody() const {
     for (Transform* t = transform(); t; t = t->parent())
-        for (const auto& c : t->gameObject()->components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->registered() && !rb->IsDestroyPending()) return rb;
+        for (const auto& c : t->gameObject()->components()) {
+            // Rigidbody2D is final: a type match is the cast, at a fraction of its cost.
+            if (typeid(*c) != typeid(Rigidbody2D)) continue;
+            auto* rb = static_cast<Rigidbody2D*>(c.get());
+            if (rb->registered() && !rb->IsDestroyPending()) return rb;
+        }
     return nullptr;
 }
 

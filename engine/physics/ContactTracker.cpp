@@ -68,17 +68,18 @@ constexpr float kMaxSweepTranslation = 2.0f;       // metres a step: farther is 
 constexpr float kMaxSweepTurn = 0.5f * b2_pi;      // radians a step
 constexpr int kMaxSubSteps = 32;
 
-b2Transform Lerp(const b2Transform& a, const b2Transform& b, float s) {
+}  // namespace
+
+// Along a path, `s` of the way from its start to `to` (its end).
+b2Transform ContactTracker::Lerp(const Path& a, const b2Transform& to, float s) {
     b2Transform x;
-    x.p = (1.0f - s) * a.p + s * b.p;
-    float angle = a.q.GetAngle() + s * WrapAngle(b.q.GetAngle() - a.q.GetAngle());
+    x.p = (1.0f - s) * a.from.p + s * to.p;
+    float angle = a.fromAngle + s * a.turn;
     x.q.Set(angle);
     return x;
 }
 
-bool SamePose(const b2Transform& a, const b2Transform& b) {
-    return a.p.x == b.p.x && a.p.y == b.p.y && std::fabs(WrapAngle(a.q.GetAngle() - b.q.GetAngle())) < 1e-7f;
-}
+namespace {
 
 // The width of a shape at its thinnest (metres), to size the sub-steps by.
 float Thickness(const b2Shape* shape) {
@@ -94,15 +95,15 @@ float Thickness(const b2Shape* shape) {
     }
 }
 
-// How far the shape's farthest point travels between the two poses, at most (metres).
-float Travel(const b2Fixture* f, const b2Transform& from, const b2Transform& to) {
+// How far the shape's farthest point travels along the path to `to`, at most (metres).
+float Travel(const b2Fixture* f, const b2Transform& from, float turn, const b2Transform& to) {
     b2AABB box = f->GetAABB(0);
     b2Vec2 c = to.p;
     float reach = 0;
     for (b2Vec2 corner : {box.lowerBound, box.upperBound, b2Vec2(box.lowerBound.x, box.upperBound.y),
                           b2Vec2(box.upperBound.x, box.lowerBound.y)})
         reach = std::max(reach, b2Distance(corner, c));
-    return b2Distance(from.p, to.p) + std::fabs(WrapAngle(to.q.GetAngle() - from.q.GetAngle())) * reach;
+    return b2Distance(from.p, to.p) + std::fabs(turn) * reach;
 }
 
 b2AABB SweptBox(const b2Fixture* f, const b2Transform* from) {
@@ -117,21 +118,23 @@ b2AABB SweptBox(const b2Fixture* f, const b2Transform* from) {
 }
 }  // namespace
 
-// The pose to sweep from: false when the collider did not move, is new, was rebuilt or jumped.
-bool ContactTracker::PathOf(const Collider2D* c, b2Transform& from) const {
+// The path to sweep since the last pass (`nowAngle`: the body's angle now): false when the
+// collider did not move, is new, was rebuilt or jumped.
+bool ContactTracker::PathOf(const Collider2D* c, float nowAngle, Path& path) const {
     const auto& rt = c->rt_;
     if (rt.poseStamp == 0 || rt.poseStamp + 1 != pass_ || rt.poseBody != rt.body || rt.poseBuilds != rt.builds) return false;
     const b2Transform& now = rt.body->GetTransform();
     b2Transform was(b2Vec2(rt.poseX, rt.poseY), b2Rot(rt.poseAngle));
-    if (SamePose(was, now)) return false;
-    if ((b2Distance(was.p, now.p) > kMaxSweepTranslation && !c->sweepsLongPaths_) ||
-        std::fabs(WrapAngle(now.q.GetAngle() - was.q.GetAngle())) > kMaxSweepTurn)
+    const float wasAngle = was.q.GetAngle();
+    if (was.p.x == now.p.x && was.p.y == now.p.y && std::fabs(WrapAngle(wasAngle - nowAngle)) < 1e-7f) return false;
+    const float turn = WrapAngle(nowAngle - wasAngle);
+    if ((b2Distance(was.p, now.p) > kMaxSweepTranslation && !c->sweepsLongPaths_) || std::fabs(turn) > kMaxSweepTurn)
         return false;
-    from = was;
+    path = {was, wasAngle, turn};
     return true;
 }
 
-const b2Transform* ContactTracker::PathStart(const Collider2D* c) const {
+const ContactTracker::Path* ContactTracker::PathStart(const Collider2D* c) const {
     return c->rt_.pathStamp == pass_ ? &paths_[c->rt_.pathIndex] : nullptr;
 }
 
@@ -142,13 +145,13 @@ bool ContactTracker::Has(const PairList& pairs, const Key& key) {
 
 // Whether two fixtures overlap now or, when `sweep`, anywhere between their poses of the last
 // pass (`tFrom`, `cFrom`; null for one that stood still) and now.
-bool ContactTracker::Meets(b2Fixture* f, const b2Transform* tFrom, b2Fixture* g, const b2Transform* cFrom, bool sweep) const {
+bool ContactTracker::Meets(b2Fixture* f, const Path* tFrom, b2Fixture* g, const Path* cFrom, bool sweep) const {
     const b2Transform& tNow = f->GetBody()->GetTransform();
     const b2Transform& cNow = g->GetBody()->GetTransform();
     if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, tNow, cNow)) return true;
     if (!sweep || (!tFrom && !cFrom)) return false;
-    if (!b2TestOverlap(SweptBox(f, tFrom), SweptBox(g, cFrom))) return false;
-    float travel = (tFrom ? Travel(f, *tFrom, tNow) : 0.0f) + (cFrom ? Travel(g, *cFrom, cNow) : 0.0f);
+    if (!b2TestOverlap(SweptBox(f, tFrom ? &tFrom->from : nullptr), SweptBox(g, cFrom ? &cFrom->from : nullptr))) return false;
+    float travel = (tFrom ? Travel(f, tFrom->from, tFrom->turn, tNow) : 0.0f) + (cFrom ? Travel(g, cFrom->from, cFrom->turn, cNow) : 0.0f);
     // Neither passes the other unseen while a sub-step moves them less than their widths together.
     float width = std::max(Thickness(f->GetShape()) + Thickness(g->GetShape()), b2_linearSlop);
     int steps = std::clamp(static_cast<int>(std::ceil(travel / (0.75f * width))), 1, kMaxSubSteps);
@@ -220,17 +223,20 @@ void ContactTracker::FindCandidates() {
 void ContactTracker::TriggerPass(PairList& out) {
     ++pass_;
     paths_.clear();
+    live_.clear();
     liveBoxes_.clear();
     searchBoxes_.clear();
     bool anyTrigger = false;
     for (Collider2D* c : world_.colliders()) {
         if (!c->Live()) continue;
         anyTrigger = anyTrigger || c->isTrigger_;
-        b2Transform x;
-        if (PathOf(c, x)) {
+        const float angle = c->rt_.body->GetTransform().q.GetAngle();
+        live_.push_back({c, angle});
+        Path path;
+        if (PathOf(c, angle, path)) {
             c->rt_.pathStamp = pass_;
             c->rt_.pathIndex = paths_.size();
-            paths_.push_back(x);
+            paths_.push_back(path);
         }
         for (b2Fixture* f : c->rt_.fixtures) liveBoxes_.push_back({f->GetAABB(0), f, c});
     }
@@ -239,11 +245,11 @@ void ContactTracker::TriggerPass(PairList& out) {
     // A searching fixture's box covers its path; the others' are their broad-phase boxes.
     candidates_.clear();
     if (anyTrigger) {
-        for (Collider2D* c : world_.colliders()) {
-            if (!c->Live()) continue;
-            const b2Transform* path = PathStart(c);
+        for (const LivePose& live : live_) {
+            Collider2D* c = live.collider;
+            const Path* path = PathStart(c);
             if (!c->isTrigger_ && !path) continue;
-            for (b2Fixture* f : c->rt_.fixtures) searchBoxes_.push_back({path ? SweptBox(f, path) : f->GetAABB(0), f, c});
+            for (b2Fixture* f : c->rt_.fixtures) searchBoxes_.push_back({path ? SweptBox(f, &path->from) : f->GetAABB(0), f, c});
         }
         FindCandidates();
     }
@@ -263,17 +269,16 @@ void ContactTracker::TriggerPass(PairList& out) {
 }
 
 void ContactTracker::RememberPoses() {
-    for (Collider2D* c : world_.colliders())
-        if (c->Live()) {
-            auto& rt = c->rt_;
-            const b2Transform& xf = rt.body->GetTransform();
-            rt.poseStamp = pass_;
-            rt.poseBody = rt.body;
-            rt.poseBuilds = rt.builds;
-            rt.poseX = xf.p.x;
-            rt.poseY = xf.p.y;
-            rt.poseAngle = xf.q.GetAngle();
-        }
+    for (const LivePose& live : live_) {
+        auto& rt = live.collider->rt_;
+        const b2Transform& xf = rt.body->GetTransform();
+        rt.poseStamp = pass_;
+        rt.poseBody = rt.body;
+        rt.poseBuilds = rt.builds;
+        rt.poseX = xf.p.x;
+        rt.poseY = xf.p.y;
+        rt.poseAngle = live.angle;
+    }
 }
 
 void ContactTracker::CollisionPass(PairList& out) {
@@ -314,31 +319,23 @@ void ContactTracker::CollisionPass(PairList& out) {
     }
 }
 
-void ContactTracker::Compare(PairList& old, PairList& now, Kind enter, Kind stay, Kind exit,
-                             std::vector<Event>& exits, std::vector<Event>& enters, std::vector<Event>& stays) {
-    auto make = [](Kind kind, const Key& key, Pair& p) {
-        Event e;
-        e.kind = kind;
-        e.key = key;
-        e.a = p.a;
-        e.b = p.b;
-        return e;
-    };
+// `found` gets the exits, enters and stays (in that order of its three lists) as the pairs'
+// colliders; the handles are made once, as they are queued.
+void ContactTracker::Compare(PairList& old, PairList& now, Kind enter, Kind stay, Kind exit, std::vector<Found>* found) {
     auto o = old.begin();
     for (auto& [key, pair] : now) {
-        while (o != old.end() && o->first < key) exits.push_back(make(exit, o->first, o->second)), ++o;
+        while (o != old.end() && o->first < key) found[0].push_back({exit, o->first, o->second.a, o->second.b, {}, {}}), ++o;
         bool existed = o != old.end() && o->first == key;
         if (existed) ++o;
-        Event e = make(existed ? stay : enter, key, pair);
-        e.contacts = std::move(pair.contacts);  // the kept pair needs only its colliders
-        e.relativeVelocity = pair.relativeVelocity;
+        Vector2 relativeVelocity = pair.relativeVelocity;
         if (!existed) {
             auto began = beganVelocity_.find(key);
-            if (began != beganVelocity_.end()) e.relativeVelocity = began->second;
+            if (began != beganVelocity_.end()) relativeVelocity = began->second;
         }
-        (existed ? stays : enters).push_back(std::move(e));
+        // The kept pair needs only its colliders.
+        found[existed ? 2 : 1].push_back({existed ? stay : enter, key, pair.a, pair.b, std::move(pair.contacts), relativeVelocity});
     }
-    for (; o != old.end(); ++o) exits.push_back(make(exit, o->first, o->second));
+    for (; o != old.end(); ++o) found[0].push_back({exit, o->first, o->second.a, o->second.b, {}, {}});
     old.swap(now);
 }
 
@@ -347,12 +344,20 @@ void ContactTracker::AfterStep() {
     triggersNow_.clear();
     CollisionPass(collisionsNow_);
     TriggerPass(triggersNow_);
-    std::vector<Event> ce, cn, cs, te, tn, ts;
-    Compare(collisions_, collisionsNow_, Kind::CollisionEnter, Kind::CollisionStay, Kind::CollisionExit, ce, cn, cs);
-    Compare(triggers_, triggersNow_, Kind::TriggerEnter, Kind::TriggerStay, Kind::TriggerExit, te, tn, ts);
+    for (auto& list : found_) list.clear();
+    Compare(collisions_, collisionsNow_, Kind::CollisionEnter, Kind::CollisionStay, Kind::CollisionExit, &found_[0]);
+    Compare(triggers_, triggersNow_, Kind::TriggerEnter, Kind::TriggerStay, Kind::TriggerExit, &found_[3]);
     beganVelocity_.clear();
-    for (auto* list : {&ce, &cn, &cs, &te, &tn, &ts})
-        for (Event& e : *list) queue_.push_back(std::move(e));
+    for (auto& list : found_)
+        for (Found& f : list) {
+            Event& e = queue_.emplace_back();
+            e.kind = f.kind;
+            e.key = f.key;
+            e.a = f.a;
+            e.b = f.b;
+            e.contacts = std::move(f.contacts);
+            e.relativeVelocity = f.relativeVelocity;
+        }
     Drain();
 }
 
@@ -384,10 +389,7 @@ void ContactTracker::Forget(Collider2D* c) {
 void ContactTracker::Drain() {
     if (dispatching_) return;
     dispatching_ = true;
-    while (queueHead_ < queue_.size()) {
-        Event e = std::move(queue_[queueHead_++]);
-        Dispatch(e);
-    }
+    while (queueHead_ < queue_.size()) Dispatch(queueHead_++);
     queue_.clear();
     queueHead_ = 0;
     dispatching_ = false;
@@ -395,24 +397,27 @@ void ContactTracker::Drain() {
 
 // Every contact found in the step is reported, even when an earlier callback of the same batch
 // has switched one of its colliders off (its exit follows); only freed colliders are skipped.
-void ContactTracker::Dispatch(const Event& e) {
-    Collider2D* a = e.a.get();
-    Collider2D* b = e.b.get();
+// Events are read by their place in the queue: a callback may queue more (the exits of a
+// collider it switches off), which can move the queue.
+void ContactTracker::Dispatch(size_t index) {
+    Collider2D* a = queue_[index].a.get();
+    Collider2D* b = queue_[index].b.get();
     if (!a || !b) return;
-    Deliver(e, a, b, true);
+    Deliver(index, a, b, true);
     // The first side's callbacks may have freed the other (a scene loaded outside a frame).
-    a = e.a.get();
-    b = e.b.get();
-    if (a && b) Deliver(e, b, a, false);
+    a = queue_[index].a.get();
+    b = queue_[index].b.get();
+    if (a && b) Deliver(index, b, a, false);
 }
 
-void ContactTracker::Deliver(const Event& e, Collider2D* self, Collider2D* other, bool selfIsA) {
+void ContactTracker::Deliver(size_t index, Collider2D* self, Collider2D* other, bool selfIsA) {
+    const Kind kind = queue_[index].kind;
     GameObject* go = self->gameObject();
     Rigidbody2D* rb = self->rt_.attached.get();
     GameObject* rbObject = rb ? rb->gameObject() : nullptr;
     // Only components whose class has this callback of its own: the others' are empty.
     uint32_t wanted = 0;
-    switch (e.kind) {
+    switch (kind) {
         case Kind::CollisionEnter: wanted = Callbacks::CollisionEnter; break;
         case Kind::CollisionStay: wanted = Callbacks::CollisionStay; break;
         case Kind::CollisionExit: wanted = Callbacks::CollisionExit; break;
@@ -420,16 +425,24 @@ void ContactTracker::Deliver(const Event& e, Collider2D* self, Collider2D* other
         case Kind::TriggerStay: wanted = Callbacks::TriggerStay; break;
         case Kind::TriggerExit: wanted = Callbacks::TriggerExit; break;
     }
+    GameObject* sides[2] = {go, rbObject == go ? nullptr : rbObject};
+    for (GameObject*& target : sides)
+        if (target && (target->IsDestroyPending() || !target->activeInHierarchy())) target = nullptr;
+    // Most events reach nobody (a stay nobody listens to): found out before anything is made.
+    bool anyone = false;
+    for (GameObject* target : sides)
+        if (target)
+            for (const auto& c : target->components()) anyone = anyone || (c->callbacks() & wanted) != 0;
+    if (!anyone) return;
     std::vector<RefBase> targets;
-    for (GameObject* target : {go, rbObject == go ? nullptr : rbObject}) {
-        if (!target || target->IsDestroyPending() || !target->activeInHierarchy()) continue;
-        for (const auto& c : target->components())
-            if (c->callbacks() & wanted) targets.emplace_back(c.get());
-    }
-    if (targets.empty()) return;
+    for (GameObject* target : sides)
+        if (target)
+            for (const auto& c : target->components())
+                if (c->callbacks() & wanted) targets.emplace_back(c.get());
     Collision2D collision;
-    bool isCollision = e.kind == Kind::CollisionEnter || e.kind == Kind::CollisionStay || e.kind == Kind::CollisionExit;
+    bool isCollision = kind == Kind::CollisionEnter || kind == Kind::CollisionStay || kind == Kind::CollisionExit;
     if (isCollision) {
+        const Event& e = queue_[index];
         collision.collider = other;
         collision.otherCollider = self;
         collision.rigidbody = other->rt_.attached.get();
@@ -441,7 +454,7 @@ void ContactTracker::Deliver(const Event& e, Collider2D* self, Collider2D* other
     for (RefBase& ref : targets) {
         auto* c = static_cast<Component*>(ref.GetObject());
         if (!c || c->IsDestroyPending() || !c->isActiveAndEnabled()) continue;
-        switch (e.kind) {
+        switch (kind) {
             case Kind::CollisionEnter: c->OnCollisionEnter2D(collision); break;
             case Kind::CollisionStay: c->OnCollisionStay2D(collision); break;
             case Kind::CollisionExit: c->OnCollisionExit2D(collision); break;

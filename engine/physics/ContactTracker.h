@@ -35,7 +35,6 @@
 
 class b2Body;
 class b2Contact;
-struct b2Transform;
 class b2ContactListener;
 class b2Fixture;
 class b2World;
@@ -90,24 +89,44 @@ private:
     static Key KeyOf(const Collider2D* x, const Collider2D* y);
     static Pair MakePair(Collider2D* x, Collider2D* y);
     static bool Has(const PairList& pairs, const Key& key);
+    // Where a collider stood at the last pass, with the angles the sweep reads (radians).
+    struct Path {
+        b2Transform from;
+        float fromAngle = 0;
+        float turn = 0;  // to the angle now, wrapped
+    };
     void TriggerPass(PairList& out);
-    bool PathOf(const Collider2D* c, b2Transform& from) const;
-    const b2Transform* PathStart(const Collider2D* c) const;
-    bool Meets(b2Fixture* f, const b2Transform* tFrom, b2Fixture* g, const b2Transform* cFrom, bool sweep) const;
+    bool PathOf(const Collider2D* c, float nowAngle, Path& path) const;
+    const Path* PathStart(const Collider2D* c) const;
+    static b2Transform Lerp(const Path& a, const b2Transform& to, float s);
+    bool Meets(b2Fixture* f, const Path* tFrom, b2Fixture* g, const Path* cFrom, bool sweep) const;
     void RememberPoses();
     void CollisionPass(PairList& out);
-    void Compare(PairList& old, PairList& now, Kind enter, Kind stay, Kind exit,
-                 std::vector<Event>& exits, std::vector<Event>& enters, std::vector<Event>& stays);
+    // A pair's event as the comparison finds it, before it is queued.
+    struct Found {
+        Kind kind;
+        Key key;
+        Collider2D* a;
+        Collider2D* b;
+        std::vector<ContactPoint2D> contacts;
+        Vector2 relativeVelocity;
+    };
+    void Compare(PairList& old, PairList& now, Kind enter, Kind stay, Kind exit, std::vector<Found>* found);
     void Drain();
-    void Dispatch(const Event& e);
-    void Deliver(const Event& e, Collider2D* self, Collider2D* other, bool selfIsA);
+    void Dispatch(size_t index);
+    void Deliver(size_t index, Collider2D* self, Collider2D* other, bool selfIsA);
 
     PhysicsWorld& world_;
     std::unique_ptr<Listener> listener_;
     PairList triggers_, collisions_;
     std::map<Key, Vector2> beganVelocity_;  // relative velocity of contacts begun in this step
     uint64_t pass_ = 0;                     // trigger passes so far
-    std::vector<b2Transform> paths_;        // this pass's path starts (Collider2D::Runtime::pathIndex)
+    std::vector<Path> paths_;               // this pass's paths (Collider2D::Runtime::pathIndex)
+    struct LivePose {
+        Collider2D* collider;
+        float angle;  // its body's, now
+    };
+    std::vector<LivePose> live_;            // this pass's live colliders
     // Scratch of the passes, kept so a step allocates nothing once they have grown.
     struct Candidate {
         b2Fixture* f;  // the trigger's
@@ -134,6 +153,7 @@ private:
     std::vector<const Box*> openLive_, openSearch_;
     std::vector<Touch> touches_;
     PairList collisionsNow_, triggersNow_;
+    std::vector<Found> found_[6];  // collision exits, enters, stays, then trigger exits, enters, stays
     std::vector<Event> queue_;
     size_t queueHead_ = 0;
     bool dispatching_ = false;

@@ -171,7 +171,7 @@ void PhysicsWorld::Add(Rigidbody2D* rb) {
     if (rb->rt_.world) return;
     rb->rt_.world = this;
     bodies_.push_back(rb);
-    structural_ = true;
+    BodiesChanged();
 }
 
 void PhysicsWorld::Remove(Rigidbody2D* rb) {
@@ -179,7 +179,7 @@ void PhysicsWorld::Remove(Rigidbody2D* rb) {
     DetachBody(rb);
     EraseValue(bodies_, rb);
     rb->rt_.world = nullptr;
-    structural_ = true;
+    BodiesChanged();
 }
 
 // The body goes: its colliders lose their fixtures (to find a new owner at the next sync) and
@@ -196,7 +196,7 @@ void PhysicsWorld::DetachBody(Rigidbody2D* rb) {
     for (TargetJoint2D* j : joints_)
         if (j->rt_.body == rb) j->DestroyJoint();
     rb->DestroyBody();
-    structural_ = true;
+    BodiesChanged();
 }
 
 void PhysicsWorld::Add(Collider2D* c) {
@@ -262,7 +262,7 @@ void PhysicsWorld::Sync() {
         }
         if (!rb->rt_.body) {
             rb->CreateBody(*this);
-            structural_ = true;
+            BodiesChanged();
         } else {
             rb->SyncFromTransform();
         }
@@ -297,17 +297,24 @@ void PhysicsWorld::ReportContacts() { contacts_->AfterStep(); }
 
 void PhysicsWorld::WriteBackAll() {
     // Parents before children: writing a parent moves its children's transforms, and a child
-    // body then puts its own pose back.
-    std::vector<std::pair<int, Rigidbody2D*>> order;
-    order.reserve(bodies_.size());
-    for (Rigidbody2D* rb : bodies_) {
-        if (!rb->rt_.body) continue;
-        int depth = 0;
-        for (const Transform* t = rb->transform(); t->parent(); t = t->parent()) ++depth;
-        order.emplace_back(depth, rb);
+    // body then puts its own pose back. The order holds until the tree or the bodies change.
+    const uint64_t epoch = GameObject::hierarchyEpoch();
+    if (writeOrderEpoch_ != epoch || writeOrderBodies_ != bodiesVersion_) {
+        writeOrderEpoch_ = epoch;
+        writeOrderBodies_ = bodiesVersion_;
+        std::vector<std::pair<int, Rigidbody2D*>> order;
+        order.reserve(bodies_.size());
+        for (Rigidbody2D* rb : bodies_) {
+            if (!rb->rt_.body) continue;
+            int depth = 0;
+            for (const Transform* t = rb->transform(); t->parent(); t = t->parent()) ++depth;
+            order.emplace_back(depth, rb);
+        }
+        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        writeOrder_.clear();
+        for (auto& [depth, rb] : order) writeOrder_.push_back(rb);
     }
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [depth, rb] : order) rb->WriteBack();
+    for (Rigidbody2D* rb : writeOrder_) rb->WriteBack();
     // What moved here moved with its body: nothing for the next sync to redo.
     for (Rigidbody2D* rb : bodies_) rb->rt_.syncedVersion = rb->transform()->version();
     // Held colliders are on bodies of their own: they follow what their body's move did to them

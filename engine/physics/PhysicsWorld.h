@@ -100,6 +100,11 @@ private:
     friend class Collider2D;
     void DetachBody(Rigidbody2D* rb);
     void WriteBackAll();
+    // A body came, went or got or lost its Box2D body: the colliders look for theirs again.
+    void BodiesChanged() {
+        structural_ = true;
+        ++bodiesVersion_;
+    }
     bool FilterSolid(const b2Fixture* a, const b2Fixture* b) const;
     static void JointGone(b2Joint* joint);
 
@@ -115,6 +120,10 @@ private:
     std::vector<TargetJoint2D*> joints_;
     std::vector<Collider*> colliders3D_;
     bool structural_ = false;
+    uint64_t bodiesVersion_ = 0;
+    // The bodies in write-back order, parents first, and the tree and bodies it was made for.
+    std::vector<Rigidbody2D*> writeOrder_;
+    uint64_t writeOrderEpoch_ = ~0ull, writeOrderBodies_ = ~0ull;
     bool refilter_ = false;
     bool syncing_ = false;
 };
