@@ -266,9 +266,10 @@ void RegisterGameScene() {
     // Painted while the boot scene waits for the publisher's service, so the build finds them.
     Engine::Get().RegisterScenePreparation(kGameScene, {
                                                            [] {
+                                                               // The sounds are made from launch on their
+                                                               // own threads; the build registers them.
                                                                UiArt::Sprites();
                                                                UiArt::NumberFont();
-                                                               SoundEffects::Register();
                                                            },
                                                            [] {
                                                                HubArt::Sprites();
