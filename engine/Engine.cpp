@@ -167,7 +167,7 @@ void Engine::ActivationChanged(GameObject* root) {
 }
 
 void Engine::ComponentEnabledChanged(Component* c) {
-    ++enables_;
+    if (c->enabled_) ++enables_;
     if (!c->gameObject_ || !c->gameObject_->activeInHierarchy()) return;
     if (!c->awoken_) AwakeComponent(c);
     bool should = c->enabled_;
@@ -298,6 +298,7 @@ void Engine::DontDestroyOnLoad(GameObject* go) {
     }
     go->sceneHandle_ = 1;
     GameObject::HierarchyChanged();
+    GameObject::MayWake();
 }
 
 void Engine::DestroyNow(GameObject* root) {
@@ -751,7 +752,7 @@ void Engine::CloseHoles() {
 void Engine::RunStarts() {
     // Components woken by a Start are in the list by the time the loop reaches its end.
     auto& pending = phases_[kStartPhase];
-    const uint64_t epoch = GameObject::hierarchyEpoch(), enables = enables_;
+    const uint64_t epoch = GameObject::wakeEpoch(), enables = enables_;
     const bool same = epoch == startsEpoch_ && enables == startsEnables_;
     for (size_t i = same ? startsChecked_ : 0; i < pending.size(); ++i) {
         Component* c = pending[i];
@@ -761,8 +762,8 @@ void Engine::RunStarts() {
             c->Start();
         }
     }
-    // Kept as they were when this pass began: a Start that changed the tree or a flag may have
-    // woken one checked earlier in it, and then the next pass looks at them all again.
+    // Kept as they were when this pass began: a Start that woke an object or set a flag may
+    // have woken one checked earlier in it, and then the next pass looks at them all again.
     startsChecked_ = pending.size();
     startsEpoch_ = epoch;
     startsEnables_ = enables;

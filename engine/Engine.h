@@ -235,12 +235,12 @@ private:
     // Removed slots in live_ (and the per-callback lists), and removed or started ones in the
     // start list: each list is closed up once they are an eighth of it, not on every frame.
     size_t holes_ = 0, startsGone_ = 0;
-    // What the last start pass saw: whether a waiting component runs changes only with the tree
-    // (the hierarchy epoch) or with an enabled flag, so while neither has moved since, only the
-    // components listed after `startsChecked_` can start.
+    // What the last start pass saw: a waiting component comes to run only when an object is
+    // woken (GameObject::wakeEpoch) or a component is enabled, so while neither has happened
+    // since, only the components listed after `startsChecked_` can start.
     size_t startsChecked_ = 0;
     uint64_t startsEpoch_ = 0, startsEnables_ = 0;
-    uint64_t enables_ = 0;  // bumped on every change of a component's enabled flag
+    uint64_t enables_ = 0;  // bumped whenever a component's enabled flag is set
     static bool Runs(const Component* c);
     void Unlist(Component* c);
     void CloseHoles();

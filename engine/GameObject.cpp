@@ -55,6 +55,7 @@ void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
     HierarchyChanged();
+    if (value) MayWake();
     Engine::Get().ActivationChanged(this);
 }
 

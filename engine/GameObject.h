@@ -40,6 +40,11 @@ public:
     static void HierarchyChanged() { ++activityEpoch_; }
     // Bumped by every such change: a result worked out from the tree holds while it stands.
     static uint64_t hierarchyEpoch() { return activityEpoch_; }
+    // The changes among them that can make an existing object active: one switched on, moved
+    // to another parent, or moved into a scene. New objects, switching off, destroying and
+    // freeing cannot, so an object found inactive stays so until this moves.
+    static void MayWake() { ++wakeEpoch_; }
+    static uint64_t wakeEpoch() { return wakeEpoch_; }
     void SetActive(bool value);
 
     Scene* scene() const;
@@ -137,6 +142,7 @@ private:
     bool activeSelf_ = true;
     int sceneHandle_ = 0;  // of the root; see Engine
     inline static uint64_t activityEpoch_ = 1;
+    inline static uint64_t wakeEpoch_ = 1;
     mutable uint64_t activityStamp_ = 0;  // the epoch activeInHierarchy_ was worked out in
     mutable bool activeInHierarchy_ = false;
     Transform* transform_ = nullptr;

@@ -104,6 +104,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         go->sceneHandle_ = oldSceneHandle;
     }
     GameObject::HierarchyChanged();
+    GameObject::MayWake();
     if (worldPositionStays) {
         localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(wp) : wp;
         localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * wr : wr).normalized();

@@ -228,6 +228,74 @@ TEST_F(ObjectWalkTest, AWaitingComponentStartsOnWhateverMakesItRun) {
     }
 }
 
+// Against the plain rule, over random changes between frames: a frame starts exactly the
+// components that were waiting and would run (on an active object, enabled, not going).
+TEST_F(ObjectWalkTest, EachFrameStartsExactlyTheWaitingComponentsThatRun) {
+    std::mt19937 rng(11);
+    std::vector<Ref<GameObject>> objects;
+    std::vector<Ref<Component>> comps;
+    GameObject* templ = Engine::Get().CreateTemplate("template");
+    templ->AddComponent<Inert>();
+    GameObject::Create("inside", templ->transform())->AddComponent<Inert>();
+    auto pick = [&]() -> GameObject* {
+        for (int tries = 0; tries < 50; ++tries)
+            if (GameObject* g = objects[rng() % objects.size()].get(); g && !g->IsDestroyPending()) return g;
+        return nullptr;
+    };
+    auto adopt = [&](GameObject* g) {
+        objects.emplace_back(g);
+        for (Component* c : g->GetComponents<Inert>()) comps.emplace_back(c);
+        for (Transform* t : g->transform()->children()) {
+            objects.emplace_back(t->gameObject());
+            for (Component* c : t->gameObject()->GetComponents<Inert>()) comps.emplace_back(c);
+        }
+    };
+    for (int i = 0; i < 10; ++i) adopt(GameObject::Create("o" + std::to_string(i)));
+    // Mostly one change a frame, so that no other change hides a wake that went unnoticed.
+    for (int frame = 0; frame < 1500; ++frame) {
+        for (int change = 0, changes = rng() % 4 == 0 ? 3 : 1; change < changes; ++change) {
+            GameObject* a = pick();
+            GameObject* b = pick();
+            if (!a || !b) break;
+            switch (rng() % 9) {
+                case 0: a->SetActive(!a->activeSelf()); break;
+                case 1:
+                    if (!b->transform()->IsChildOf(a->transform())) a->transform()->SetParent(b->transform());
+                    break;
+                case 2: a->transform()->SetParent(nullptr); break;
+                case 3: adopt(Instantiate(rng() % 2 ? a : templ, rng() % 2 ? b->transform() : nullptr)); break;
+                case 4: {
+                    // Switched off, or its parent, after its component woke: it waits in the
+                    // start list (and in the second case a move to another parent wakes it).
+                    GameObject* g = GameObject::Create("new", rng() % 2 ? b->transform() : nullptr);
+                    g->AddComponent<Inert>();
+                    if (rng() % 2 == 0) (g->transform()->parent() ? b : g)->SetActive(false);
+                    adopt(g);
+                    break;
+                }
+                case 5:
+                    if (!a->transform()->parent() && rng() % 4 == 0) DontDestroyOnLoad(a);
+                    break;
+                case 6:
+                    if (Inert* c = a->GetComponent<Inert>()) c->set_enabled(!c->enabled());
+                    break;
+                case 7: comps.emplace_back(a->AddComponent<Inert>()); break;
+                case 8:
+                    if (rng() % 5 == 0) Destroy(a);
+                    break;
+            }
+        }
+        std::vector<Ref<Component>> due, waiting;
+        for (auto& ref : comps)
+            if (Component* c = ref.get(); c && !c->started() && !c->IsDestroyPending()) {
+                (c->isActiveAndEnabled() ? due : waiting).push_back(ref);
+            }
+        Frames(1);
+        for (auto& ref : due) ASSERT_TRUE(!ref.get() || ref->started()) << "frame " << frame << ": due, not started";
+        for (auto& ref : waiting) ASSERT_FALSE(ref.get() && ref->started()) << "frame " << frame << ": started, not due";
+    }
+}
+
 TEST_F(ObjectWalkTest, AnInheritedTriggerCallbackIsDelivered) {
     GameObject* body = GameObject::Create("body");
     auto* rb = body->AddComponent<Rigidbody2D>();
