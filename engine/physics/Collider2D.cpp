@@ -27,6 +27,16 @@ constexpr float kTranslationTolerance = 1e-3f;  // world units
 constexpr float kPoseTolerance = 1e-3f;         // world units, for moving a static collider's body
 constexpr float kAngleTolerance = 1e-6f;
 
+// Whether the outline's map still matches the one its fixtures were built for. The linear part
+// is compared relative to its size: an outline kept in small model units and shown thousands of
+// times larger carries float noise far above any fixed tolerance, and a rebuild on every step
+// would also cost it its swept path.
+bool SameFrame(const Affine2& now, const Affine2& built) {
+    const float size = std::fmax(std::fmax(1.0f, std::fmax(std::fabs(built.a), std::fabs(built.b))),
+                                 std::fmax(std::fabs(built.c), std::fabs(built.d)));
+    return now.NearlyEquals(built, kLinearTolerance * size, kTranslationTolerance);
+}
+
 }  // namespace
 
 Collider2D::~Collider2D() {
@@ -161,7 +171,7 @@ void Collider2D::SyncToWorld(PhysicsWorld& world, bool structural) {
         } else {
             const b2Body* b = rb->rt_.body;
             Affine2 frame = WorldAffine().InFrame(U::FromB2(b->GetPosition()), b->GetAngle());
-            rebuild = !frame.NearlyEquals(rt_.built, kLinearTolerance, kTranslationTolerance);
+            rebuild = !SameFrame(frame, rt_.built);
             // A trigger that moves against its body is being posed: it goes onto its own (it
             // weighs nothing and pushes nothing, so nothing else changes).
             if (rebuild && isTrigger_) rt_.autoHeld = true;
@@ -181,7 +191,7 @@ bool Collider2D::FollowOwnPose(PhysicsWorld& world, const Rigidbody2D* rb) {
     float angle = 0;
     OwnPose(p, angle);
     Affine2 frame = WorldAffine().InFrame(p, angle);
-    if (!frame.NearlyEquals(rt_.built, kLinearTolerance, kTranslationTolerance)) return false;
+    if (!SameFrame(frame, rt_.built)) return false;
     if (!rt_.ownBody || !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(angle)) return true;
     Vector2 cur = U::FromB2(rt_.ownBody->GetPosition());
     if (std::fabs(cur.x - p.x) > kPoseTolerance || std::fabs(cur.y - p.y) > kPoseTolerance ||

@@ -70,4 +70,25 @@ TEST_F(HeldColliderTest, TheBladeFollowsTheHandAndTheFightersOwnMove) {
     EXPECT_FALSE(blade->OverlapPoint({tip.x - 10, tip.y}));
 }
 
+// A sword whose outline is kept in small model units and shown thousands of times larger, turned
+// face-about: its world map carries float noise far above any fixed tolerance. Swinging must
+// still build it once, and a swing that passes a target between two steps still meets it.
+TEST_F(HeldColliderTest, AHugelyScaledSwordIsNotRebuiltByFloatNoiseAndSweepsItsPath) {
+    constexpr float kScale = 8568;
+    Build(false, true);
+    blade->set_size({120 / kScale, 8 / kScale});
+    blade->set_offset({60 / kScale, 0});
+    hand->transform()->set_localEulerAngles({0, 180, 0});
+    sword->transform()->set_localScale({kScale, kScale, kScale});
+    Box("Target", {20 - 80, 80}, {10, 10});  // on the blade's line when it lies level
+    Frames(30);
+    const uint32_t built = blade->fixtureBuilds();
+    for (int i = 0; i < 60; ++i) Swing(-100.0f + 0.37f * i);  // away from the target
+    EXPECT_LE(blade->fixtureBuilds(), built + 1);
+    Swing(-40);
+    swordLog->Clear();
+    Swing(40);  // past the target in one step: it was above the blade, now below
+    EXPECT_EQ(swordLog->Count("TriggerEnter:Target"), 1);
+}
+
 }  // namespace
