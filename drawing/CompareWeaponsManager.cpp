@@ -109,7 +109,7 @@ void CompareWeaponsManager::CheckWeapons() {
     if (!list) return;
     // Each model is sampled alone over the world as it stands: the world is asked once, and
     // each model's own colliders are tested beside that answer without entering the world.
-    const bool grid = WeaponMatchMath::IsValidGrid(rayNum, rowNum);
+    const bool grid = WeaponMatchMath::IsValidGrid(rayNum, rowNum) && !availableWeaponsNo.empty();
     if (grid) AskWorld(worldHits_);
     engine::DetachedShapes2D shapes;
     for (size_t i = 0; i < availableWeaponsNo.size(); ++i) {
