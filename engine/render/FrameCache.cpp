@@ -587,9 +587,9 @@ void FrameCache::Run(SDL_Renderer* renderer, SDL_Surface* target) {
                 if (!ClipExact(current_.commands[i])) redraw_[i] = 1;
             }
         }
-        // Every textured command that crosses a rectangle is drawn again whole, so the rectangle
-        // takes it in: SDL samples a scaled copy from where the clip cuts it. The others are
-        // drawn clipped to the rectangles, which gives their pixels there exactly.
+        // Every textured command that SDL draws and crosses a rectangle is drawn again whole, so
+        // the rectangle takes it in: SDL samples a scaled copy from where the clip cuts it. The
+        // others are drawn inside the rectangles, which gives their pixels there exactly.
         for (bool grew = true; grew;) {
             grew = false;
             for (size_t i = cachedCount_; i < n; ++i) {

@@ -3,9 +3,11 @@
 // commands (clears, fills, geometry) and run at its end, compared with the frame before:
 // - the longest run of first commands that stayed the same over two frames (backdrops, panels)
 //   is drawn once and its picture kept;
-// - later frames restore the changed rectangles from that picture and draw again, unclipped,
-//   only the commands that touch them, each rectangle grown until no drawn command crosses its
-//   edge (rectangles that meet become one).
+// - later frames restore the changed rectangles from that picture and draw again only the
+//   commands that touch them: inside the rectangles, the commands whose pixels do not depend on
+//   how much of them is drawn (untextured ones, and picture copies our own blitter makes); whole
+//   the others (textured triangles, and copies SDL stretches under a clip), each rectangle grown
+//   until none of those crosses its edge (rectangles that meet become one).
 // Pixels outside the rectangles are the previous frame's, which the same commands drew, so every
 // frame is byte for byte the frame a full redraw would give.
 //
