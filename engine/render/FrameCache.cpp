@@ -431,6 +431,10 @@ bool FrameCache::CopyQuads(SDL_Renderer* r, const List& list, const Command& c, 
         if (!ours || !locked) {
             if (locked) SDL_UnlockTexture(c.texture);
             locked = false;
+            // Drawn in part, SDL keeps to the part too (only if the picture could not be read).
+            SDL_Rect keep = clip;
+            if (within && SDL_IntersectRect(&clip, within, &keep) == SDL_FALSE) continue;
+            if (within) SDL_RenderSetClipRect(r, &keep);
             SDL_RenderGeometry(r, c.texture, v, 4, kQuadCorners, 6);
             SDL_RenderFlush(r);
             continue;
