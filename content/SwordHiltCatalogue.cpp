@@ -1,5 +1,6 @@
 // The sword hilts: one row per hilt, a guard, a grip and a pommel under the drawn blade.
 #include <cstdio>
+#include <string>
 
 #include "content/Catalogues.h"
 #include "content/FlatParts.h"
@@ -126,11 +127,18 @@ engine::EarlyWork<std::vector<HiltOutline>>& Tracing() {
 void PrepareSwordHilts() { Tracing().Start(); }
 
 void FillSwordHilts(SwordHiltListManager& catalogue) {
-    std::vector<HiltOutline> outlines = Tracing().Take();
-    catalogue.swordHiltList.clear();
-    for (size_t no = 0; no < HiltRows().size(); ++no) {
+    auto nameOf = [](size_t no) {
         char name[32];
         std::snprintf(name, sizeof name, "SwordHilt_%02d", static_cast<int>(no));
+        return std::string(name);
+    };
+    // Traced only while a hilt's template is still to make (a scene built again keeps them).
+    std::vector<HiltOutline> outlines;
+    for (size_t no = 0; no < HiltRows().size() && outlines.empty(); ++no)
+        if (!engine::Resources::Load(nameOf(no))) outlines = Tracing().Take();
+    catalogue.swordHiltList.clear();
+    for (size_t no = 0; no < HiltRows().size(); ++no) {
+        const std::string name = nameOf(no);
         GameObject* t = engine::Resources::Load(name);
         if (!t) {
             t = engine::Resources::CreateTemplate(name);
@@ -138,7 +146,7 @@ void FillSwordHilts(SwordHiltListManager& catalogue) {
             t->AddComponent<SwordHilt>();
             const auto look = HiltLook(HiltRows()[no]);
             for (size_t i = 0; i < look.size(); ++i)
-                AddFlatPart(t, std::string(name) + "_part" + std::to_string(i), look[i].first, look[i].second, kHiltUnit);
+                AddFlatPart(t, name + "_part" + std::to_string(i), look[i].first, look[i].second, kHiltUnit);
             // A stroke touching the hilt connects it to the drawing.
             engine::LogHold::Release(outlines[no].log);
             std::vector<Vector2> outline = std::move(outlines[no].points);
