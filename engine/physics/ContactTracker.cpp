@@ -55,15 +55,6 @@ ContactTracker::Pair ContactTracker::MakePair(Collider2D* x, Collider2D* y) {
 }
 
 namespace {
-// One body, or one object for colliders without a body: parts of one thing never meet.
-bool SameOwner(const Collider2D* x, const Collider2D* y, Rigidbody2D* rx, Rigidbody2D* ry) {
-    if (rx || ry) return rx == ry;
-    return x->gameObject() == y->gameObject();
-}
-
-}  // namespace
-
-namespace {
 constexpr float kMaxSweepTranslation = 2.0f;       // metres a step: farther is a jump, not a swing
 constexpr float kMaxSweepTurn = 0.5f * b2_pi;      // radians a step
 constexpr int kMaxSubSteps = 32;
@@ -165,12 +156,11 @@ bool ContactTracker::Meets(b2Fixture* f, const Path* tFrom, b2Fixture* g, const 
     return false;
 }
 
-bool ContactTracker::LiveOf(const Collider2D* c) { return c->Live(); }
-// Layers that meet, and not two parts of one thing.
-bool ContactTracker::MayMeet(const PhysicsWorld& world, const Collider2D* x, const Collider2D* y) {
-    return !SameOwner(x, y, x->rt_.attachedRaw, y->rt_.attachedRaw) && world.LayersCollide(x->rt_.layer, y->rt_.layer);
+// One body, or one object for colliders without a body: parts of one thing never meet.
+const void* ContactTracker::OwnerOf(const Collider2D* c) {
+    if (c->rt_.attachedRaw) return c->rt_.attachedRaw;
+    return c->gameObject();
 }
-b2Fixture* ContactTracker::FixtureAt(const Collider2D* c, size_t i) { return c->rt_.fixtures[i]; }
 
 // Every fixture box of a searching collider against every live fixture's broad-phase box, by a
 // sweep along x over both lists sorted by their left edges: each overlapping pair is met once,
@@ -180,11 +170,12 @@ void ContactTracker::FindCandidates() {
     std::sort(searchBoxes_.begin(), searchBoxes_.end(), byLeft);
     std::sort(liveBoxes_.begin(), liveBoxes_.end(), byLeft);
     auto test = [&](const Box& s, const Box& e) {
+        // Parts of one thing first: most boxes that overlap are a fighter's own.
+        if (s.owner == e.owner || (!s.collider->isTrigger_ && !e.collider->isTrigger_)) return;
         if (!b2TestOverlap(s.box, e.box)) return;
         Collider2D* self = s.collider;
         Collider2D* c = e.collider;
-        if (c == self || (!self->isTrigger_ && !c->isTrigger_)) return;
-        if (!MayMeet(world_, self, c)) return;
+        if (!world_.LayersCollide(self->rt_.layer, c->rt_.layer)) return;
         candidates_.push_back(self->isTrigger_ ? Candidate{s.fixture, e.fixture} : Candidate{e.fixture, s.fixture});
     };
     // Tests x against the open boxes of the other side, dropping those that end left of it
@@ -238,7 +229,7 @@ void ContactTracker::TriggerPass(PairList& out) {
             c->rt_.pathIndex = paths_.size();
             paths_.push_back(path);
         }
-        for (b2Fixture* f : c->rt_.fixtures) liveBoxes_.push_back({f->GetAABB(0), f, c});
+        for (b2Fixture* f : c->rt_.fixtures) liveBoxes_.push_back({f->GetAABB(0), f, c, OwnerOf(c)});
     }
     // Candidates: every trigger against what lies along its path, then every other moving
     // collider against the triggers along its own path (which a trigger's search cannot see).
@@ -249,7 +240,8 @@ void ContactTracker::TriggerPass(PairList& out) {
             Collider2D* c = live.collider;
             const Path* path = PathStart(c);
             if (!c->isTrigger_ && !path) continue;
-            for (b2Fixture* f : c->rt_.fixtures) searchBoxes_.push_back({path ? SweptBox(f, &path->from) : f->GetAABB(0), f, c});
+            for (b2Fixture* f : c->rt_.fixtures)
+                searchBoxes_.push_back({path ? SweptBox(f, &path->from) : f->GetAABB(0), f, c, OwnerOf(c)});
         }
         FindCandidates();
     }

@@ -143,11 +143,10 @@ private:
         b2AABB box;
         b2Fixture* fixture;
         Collider2D* collider;
+        const void* owner;  // its body, or its object without one (OwnerOf)
     };
     void FindCandidates();
-    static bool LiveOf(const Collider2D* c);
-    static bool MayMeet(const PhysicsWorld& world, const Collider2D* x, const Collider2D* y);
-    static b2Fixture* FixtureAt(const Collider2D* c, size_t i);
+    static const void* OwnerOf(const Collider2D* c);
     std::vector<Candidate> candidates_;
     std::vector<Box> liveBoxes_, searchBoxes_;
     std::vector<const Box*> openLive_, openSearch_;
